@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 
 #include "entry/window/MainFrm.h"
-#include "platform/controls/FontSubstitutes.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Placement.h"
 #include "platform/runtime/Values.h"

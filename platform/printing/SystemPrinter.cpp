@@ -2,11 +2,10 @@
 
 namespace platform {
 
-SystemPrinter::SystemPrinter(const QString& deviceName)
-    : m_deviceName(deviceName), m_printer(QPrinter::HighResolution)
+SystemPrinter::SystemPrinter(const QString& deviceName, PrintQueues& queues)
+    : m_deviceName(deviceName), m_queues(queues), m_printer(QPrinter::HighResolution)
 {
-    m_printer.setOutputFormat(QPrinter::NativeFormat);
-    m_printer.setPrinterName(deviceName);
+    m_queues.attach(m_printer, deviceName);
     m_printer.setFullPage(false);
     const QPageLayout own = m_printer.pageLayout();
     setInitialPage(own.pageSize(),
@@ -28,10 +27,16 @@ void SystemPrinter::pageSetupChanged()
 
 QPagedPaintDevice* SystemPrinter::startDevice()
 {
-    // Qt falls back to another printer for a name it does not know; the
-    // document must not go to a printer nobody chose.
-    if (!m_printer.isValid() || m_printer.printerName() != m_deviceName) {
+    const PrintQueues::Readiness queue = m_queues.openJob(m_printer, m_deviceName);
+    if (!queue.exists) {
         fail(QStringLiteral("The printer %1 is not available.").arg(m_deviceName));
+        return nullptr;
+    }
+    if (!queue.accepting) {
+        QString error = QStringLiteral("The printer %1 is not accepting jobs.").arg(m_deviceName);
+        if (!queue.reason.isEmpty())
+            error += QLatin1Char(' ') + queue.reason;
+        fail(error);
         return nullptr;
     }
     m_printer.setCopyCount(Copies());
@@ -48,6 +53,12 @@ bool SystemPrinter::finishDevice(bool painted)
 {
     if (!painted || m_printer.printerState() == QPrinter::Error) {
         fail(QStringLiteral("The printer %1 failed to print the document.").arg(m_deviceName));
+        return false;
+    }
+    const QString refused = m_queues.jobError(m_printer, m_deviceName);
+    if (!refused.isEmpty()) {
+        fail(QStringLiteral("The print service did not take the job for %1: %2")
+                 .arg(m_deviceName, refused));
         return false;
     }
     return true;

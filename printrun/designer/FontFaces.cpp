@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "entry/store/TicketFileRecord.h"
-#include "platform/controls/FontSubstitutes.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "platform/runtime/Values.h"
 
 using namespace platform;
@@ -133,8 +133,7 @@ QList<FontFaces::Style> FontFaces::styles(const QString& face)
 QFont FontFaces::printingFont(const QString& face)
 {
     FontSubstitutes::install();
-    const QString name = storedName(face);
-    return QFont(name.isEmpty() ? QString::fromLatin1(FontSubstitutes::BlankFace) : name);
+    return QFont(FontSubstitutes::printedFace(storedName(face)));
 }
 
 QString FontFaces::printedAs(const QString& face, bool bold, bool italic)

@@ -10,7 +10,7 @@
 #include "platform/barcode/BarcodeControl.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
-#include "platform/controls/FontSubstitutes.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Line.h"

@@ -10,7 +10,7 @@
 
 #include "platform/barcode/BarcodeControl.h"
 #include "platform/controls/CommandButton.h"
-#include "platform/controls/FontSubstitutes.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Line.h"
 #include "platform/controls/Shape.h"
@@ -251,9 +251,8 @@ void Ticketstp::ShowTicketPreview()
         field->setVisible(layout.ShowField[i] == -1);
         // A blank name is drawn in the face it prints in; a size of no
         // points cannot be drawn: the field keeps the size it has.
-        const QString name = Values::trimBlanks(layout.FontName[i]);
-        m_blankFace[size_t(i)] = name.isEmpty();
-        field->setFontName(name.isEmpty() ? QString::fromLatin1(FontSubstitutes::BlankFace) : name);
+        m_blankFace[size_t(i)] = Values::trimBlanks(layout.FontName[i]).isEmpty();
+        field->setFontName(FontSubstitutes::printedFace(layout.FontName[i]));
         field->setToolTipText(Values::fixedWidth(layout.FontName[i], 20) + QStringLiteral(" : ") +
                               Values::signBlank(layout.FontSize[i]));
         if (layout.FontSize[i] > 0)

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "platform/barcode/Barcode.h"
-#include "platform/controls/FontSubstitutes.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "platform/printing/Printer.h"
 #include "platform/runtime/Values.h"
 #include "printrun/engine/PrintHost.h"
@@ -40,8 +40,7 @@ void PrintRoutines::setFieldFont(Printer& printer, const TicketFileRecord& ticke
 {
     // A blank name prints in one face, whatever field came before; a size of
     // 0 keeps the printer's size.
-    const QString name = Values::trimBlanks(ticket.FontName[index]);
-    printer.setFontName(name.isEmpty() ? QString::fromLatin1(FontSubstitutes::BlankFace) : name);
+    printer.setFontName(FontSubstitutes::printedFace(ticket.FontName[index]));
     printer.setFontBold(ticket.FontBold[index] != 0);
     printer.setFontItalic(ticket.FontItalic[index] != 0);
     printer.setFontUnderline(ticket.FontUnderline[index] != 0);

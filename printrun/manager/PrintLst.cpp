@@ -1,6 +1,6 @@
 #include "printrun/manager/PrintLst.h"
 
-#include "platform/controls/FontSubstitutes.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/ui/Dialogs.h"

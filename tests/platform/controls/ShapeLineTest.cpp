@@ -3,7 +3,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "platform/controls/FontSubstitutes.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "platform/controls/Line.h"
 #include "platform/controls/Shape.h"
 #include "support/QStringPrinter.h"

@@ -1,4 +1,4 @@
-#include "platform/controls/FontSubstitutes.h"
+#include "platform/fonts/FontSubstitutes.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QString>
+
+#include "platform/runtime/Values.h"
 
 namespace platform {
 
@@ -107,6 +109,12 @@ QString withoutFoundry(const QString& family)
 QString uncut(const QString& stored)
 {
     return installedCuts().value(stored.trimmed().toLower(), stored);
+}
+
+QString printedFace(const QString& stored)
+{
+    const QString name = Values::trimBlanks(stored);
+    return name.isEmpty() ? QString::fromLatin1(BlankFace) : name;
 }
 
 QStringList faces()

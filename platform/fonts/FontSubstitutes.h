@@ -44,6 +44,11 @@ QString withoutFoundry(const QString& family);
 // no such cut.
 QString uncut(const QString& stored);
 
+// The face a layout's stored face name prints in, as windows and printers
+// are given it: the name without the blanks that pad it, and BlankFace for
+// a blank name, whatever face came before.
+QString printedFace(const QString& stored);
+
 // The faces the table stands for, as the programs name them, so that font
 // choosers offer them beside the installed fonts.
 QStringList faces();

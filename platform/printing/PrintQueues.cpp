@@ -1,0 +1,66 @@
+#include "platform/printing/PrintQueues.h"
+
+#include <QPrinter>
+#include <cups/cups.h>
+#include <memory>
+
+namespace platform {
+
+PrintQueues::~PrintQueues() = default;
+
+namespace {
+
+// The queues of CUPS. Qt's engine submits a document with cupsPrintFile on
+// the thread that ends the painter; CUPS keeps the status of the last
+// request per thread, so the job's answer is read right after the document
+// ends, on the same thread.
+class CupsQueues : public PrintQueues
+{
+public:
+    void attach(QPrinter& printer, const QString& name) override
+    {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(name);
+    }
+
+    Readiness openJob(QPrinter& printer, const QString& name) override
+    {
+        Readiness readiness;
+        // Qt falls back to another printer for a name it does not know; the
+        // document must not go to a printer nobody chose.
+        if (!printer.isValid() || printer.printerName() != name)
+            return readiness;
+        const QByteArray queue = name.toUtf8();
+        const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
+            cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr),
+            [](cups_dest_t* d) { cupsFreeDests(1, d); });
+        if (!dest)
+            return readiness;
+        readiness.exists = true;
+        const char* accepting =
+            cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+        // A queue that does not say takes jobs, as CUPS treats it.
+        readiness.accepting = !accepting || qstrcmp(accepting, "false") != 0;
+        if (!readiness.accepting)
+            readiness.reason = QString::fromUtf8(
+                cupsGetOption("printer-state-message", dest->num_options, dest->options));
+        return readiness;
+    }
+
+    QString jobError(QPrinter&, const QString&) override
+    {
+        if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+            return QString();
+        return QString::fromUtf8(cupsLastErrorString());
+    }
+};
+
+} // namespace
+
+PrintQueues& PrintQueues::system()
+{
+    static CupsQueues cups;
+    return cups;
+}
+
+} // namespace platform
