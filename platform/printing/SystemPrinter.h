@@ -15,8 +15,7 @@ namespace platform {
 class SystemPrinter : public PainterPrinter
 {
 public:
-    explicit SystemPrinter(const QString& deviceName,
-                           PrintQueues& queues = PrintQueues::system());
+    explicit SystemPrinter(const QString& deviceName, PrintQueues& queues = PrintQueues::system());
     ~SystemPrinter() override;
 
     QString DeviceName() const override { return m_deviceName; }

@@ -10,11 +10,11 @@
 
 #include "platform/barcode/BarcodeControl.h"
 #include "platform/controls/CommandButton.h"
-#include "platform/fonts/FontSubstitutes.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Line.h"
 #include "platform/controls/Shape.h"
 #include "platform/controls/TextBox.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "platform/runtime/Values.h"
 #include "printrun/designer/CurrencyFiles.h"
 #include "printrun/designer/Ticketstp.h"

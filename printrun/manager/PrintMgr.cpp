@@ -32,6 +32,7 @@
 #include "printrun/manager/ReprintFiles.h"
 #include "printrun/manager/RunHandOver.h"
 #include "printrun/manager/StatisticsDatabase.h"
+#include "printrun/manager/TicketStats.h"
 
 using namespace platform;
 
@@ -652,8 +653,11 @@ QImage PrintMgr::loadLogo(const QString& fileName)
 bool PrintMgr::addPrintedTickets(const QDate& day, const QString& letter, int quantity)
 {
     StatisticsDatabase statistics;
-    if (statistics.addPrintedTickets(day, letter, quantity))
+    if (statistics.addPrintedTickets(day, letter, quantity)) {
+        if (m_ticketStats)
+            m_ticketStats->TicketsPrinted();
         return true;
+    }
     showFileError(statistics.errorString());
     return false;
 }

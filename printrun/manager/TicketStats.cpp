@@ -76,6 +76,12 @@ void TicketStats::Show()
     activateWindow();
 }
 
+void TicketStats::TicketsPrinted()
+{
+    if (isVisible())
+        Stats(qint16(HScroll1->value()));
+}
+
 void TicketStats::Form_Load()
 {
     Combo1->Clear();

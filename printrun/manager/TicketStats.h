@@ -26,6 +26,10 @@ public:
     // database as it is now.
     void Show();
 
+    // Tickets were printed: a shown window reads the database again for
+    // the year and type it shows; a hidden one reads it when shown.
+    void TicketsPrinted();
+
     // Fills the chart for `Year` (0: the current year) and returns the year
     // shown. A database that cannot be read is reported, and the chart
     // keeps its zeros.

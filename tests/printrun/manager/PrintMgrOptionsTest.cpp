@@ -370,6 +370,95 @@ TEST_F(PrintMgrOptionsTest, StatisticsWindowShowsTheDatabaseEachTimeItIsShown)
     }
 }
 
+// A window left open while a run prints shows the run's tickets at once,
+// for the year and type it shows.
+TEST_F(PrintMgrOptionsTest, StatisticsWindowOpenDuringAPrintFollowsIt)
+{
+    Printers printers(QStringList{QStringLiteral("Recorder")}, QStringLiteral("Recorder"),
+                      [](const QString& name) { return std::make_unique<RecordingPrinter>(name); });
+    Printers::install(&printers);
+    const QDate today = QDate::currentDate();
+    const int year = today.year();
+    const struct
+    {
+        const char* name;
+        int type;    // index of the type choice; 1 the printed letter, 2 another
+        int shown;   // the year shown
+        int total;   // the shown type's count in the shown year after the print
+        int overall; // the shown type's count of all years after the print
+    } cases[] = {
+        {"all tickets", 0, year, 144, 146},
+        {"the printed letter", 1, year, 144, 146},
+        {"another letter", 2, year, 0, 0},
+        {"the year before", 0, year - 1, 2, 146},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path(StatisticsDatabase::FileName));
+        PrintMgr& w = load(false); // the print engine prints
+        setTicketType(3);          // thermal: no start-label prompt
+        const QString letter = w.layoutLetter();
+        const QString other = QString(QChar(letter.at(0).unicode() == 'A' ? 'B' : 'A'));
+        StatisticsDatabase database;
+        ASSERT_TRUE(database.addPrintedTickets(today, letter, 141));
+        ASSERT_TRUE(database.addPrintedTickets(today.addYears(-1), letter, 2));
+        run(QStringLiteral("Ticket Stats"));
+        TicketStats& stats = *w.ticketStats();
+        stats.Combo1->setListIndex(
+            c.type == 0 ? 0 : (c.type == 1 ? letter : other).at(0).unicode() - 'A' + 1);
+        stats.Combo1_Click();
+        stats.HScroll1->setValue(c.shown);
+        const QString type = stats.Combo1->Text();
+
+        writeBytes(QStringLiteral("Ticket.run"), runLines(3));
+        w.StartRun();
+        ASSERT_TRUE(QFile::exists(path(QStringLiteral("PrevRun.001"))));
+        EXPECT_EQ(stats.HScroll1->value(), c.shown);
+        EXPECT_TRUE(stats.MSChart1->FootnoteText().startsWith(
+            QStringLiteral("%1 in %2 = %3       Overall = %4 ")
+                .arg(type)
+                .arg(c.shown)
+                .arg(c.total)
+                .arg(c.overall)))
+            << stats.MSChart1->FootnoteText().toStdString();
+        m_window.reset();
+        QFile::remove(path(QStringLiteral("PrevRun.001")));
+    }
+    Printers::install(nullptr);
+    EXPECT_TRUE(m_dialogs.shown().isEmpty());
+}
+
+// However it went away, the window comes back on the year it showed.
+TEST_F(PrintMgrOptionsTest, StatisticsWindowShownAgainShowsTheYearItShowed)
+{
+    const QDate today = QDate::currentDate();
+    const struct
+    {
+        const char* name;
+        void (*away)(QWidget*);
+    } cases[] = {
+        {"closed", [](QWidget* w) { w->close(); }},
+        {"minimised", [](QWidget* w) { w->showMinimized(); }},
+        {"left open", [](QWidget*) {}},
+    };
+    StatisticsDatabase database;
+    ASSERT_TRUE(database.CreateStatsDb());
+    ASSERT_TRUE(database.addPrintedTickets(today.addYears(-2), QStringLiteral("A"), 5));
+    PrintMgr& w = load();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(QStringLiteral("Ticket Stats"));
+        TicketStats& stats = *w.ticketStats();
+        stats.HScroll1->setValue(today.year() - 2);
+        c.away(&stats);
+        run(QStringLiteral("Ticket Stats"));
+        EXPECT_EQ(stats.HScroll1->value(), today.year() - 2);
+        EXPECT_EQ(stats.MSChart1->ColumnLabel(1), QString::number(today.year() - 2));
+        EXPECT_TRUE(stats.MSChart1->FootnoteText().startsWith(
+            QStringLiteral("All Tickets in %1 = 5 ").arg(today.year() - 2)));
+    }
+}
+
 TEST_F(PrintMgrOptionsTest, DataPathIsCheckedSavedAndReloaded)
 {
     PrintMgr& w = load();
