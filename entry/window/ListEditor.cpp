@@ -5,10 +5,10 @@
 #include "entry/window/MainFrm.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
-#include "platform/fonts/FontSubstitutes.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Placement.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "platform/runtime/Values.h"
 #include "platform/ui/Dialogs.h"
 

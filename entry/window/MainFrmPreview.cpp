@@ -11,7 +11,6 @@
 #include "entry/window/MainFrm.h"
 #include "platform/barcode/BarcodeControl.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/fonts/FontSubstitutes.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Line.h"
@@ -19,6 +18,7 @@
 #include "platform/controls/TextBox.h"
 #include "platform/files/Ansi.h"
 #include "platform/files/TextFileReader.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "platform/runtime/Values.h"
 
 using namespace platform;

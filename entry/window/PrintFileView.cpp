@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 
 #include "entry/window/MainFrm.h"
-#include "platform/fonts/FontSubstitutes.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Placement.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "platform/runtime/Values.h"
 
 using namespace platform;

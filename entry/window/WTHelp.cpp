@@ -9,7 +9,6 @@
 #include "entry/window/MainFrm.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
-#include "platform/fonts/FontSubstitutes.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Line.h"
@@ -17,6 +16,7 @@
 #include "platform/controls/Placement.h"
 #include "platform/controls/Shape.h"
 #include "platform/controls/TextBox.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "platform/runtime/Values.h"
 
 using namespace platform;

@@ -3,9 +3,12 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QRawFont>
 #include <QSet>
+#include <QTextLayout>
 #include <algorithm>
+#include <utility>
 
 #include "entry/store/TicketFileRecord.h"
 #include "platform/fonts/FontSubstitutes.h"
@@ -68,6 +71,54 @@ constexpr NamedStyle FourStyles[] = {
 int styleIndex(bool bold, bool italic)
 {
     return (bold ? 2 : 0) + (italic ? 1 : 0);
+}
+
+// The font that draws a ticket's Latin letters and digits in `font`: the
+// font itself, or the one the font system falls back to for letters a face
+// lacks (a face made for another script). Null when nothing is drawn.
+QRawFont latinFont(const QFont& font)
+{
+    QTextLayout layout(QStringLiteral("AaBbYyZz0123456789"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QRawFont most;
+    qsizetype glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (run.glyphIndexes().size() > glyphs) {
+            glyphs = run.glyphIndexes().size();
+            most = run.rawFont();
+        }
+    }
+    return most;
+}
+
+// The family and style that print `font`'s Latin text.
+std::pair<QString, QString> latinFace(const QFont& font)
+{
+    const QFontInfo matched(font);
+    const QString family = FontSubstitutes::withoutFoundry(matched.family());
+    const QRawFont drawing = latinFont(font);
+    if (!drawing.isValid())
+        return {family, matched.styleName()};
+    const QString drawingFamily = FontSubstitutes::withoutFoundry(drawing.familyName());
+    if (drawingFamily.compare(family, Qt::CaseInsensitive) == 0)
+        return {family, matched.styleName()};
+    return {drawingFamily, drawing.styleName()};
+}
+
+// A family and style as one name, without the style's words that the
+// family's name already says ("DejaVu Sans Condensed" in its "Condensed"
+// style is "DejaVu Sans Condensed").
+QString faceName(const QString& family, const QString& style)
+{
+    const QStringList familyWords = family.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList words{family};
+    for (const QString& word : style.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!familyWords.contains(word, Qt::CaseInsensitive))
+            words.append(word);
+    }
+    return words.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -141,13 +192,11 @@ QString FontFaces::printedAs(const QString& face, bool bold, bool italic)
     QFont font = printingFont(face);
     font.setBold(bold);
     font.setItalic(italic);
-    const QFontInfo printed(font);
-    const QString family = FontSubstitutes::withoutFoundry(printed.family());
-    const QString style = printed.styleName();
-    return style.isEmpty() ? family : family + QLatin1Char(' ') + style;
+    const auto [family, style] = latinFace(font);
+    return faceName(family, style);
 }
 
 QString FontFaces::printingFamily(const QString& face)
 {
-    return FontSubstitutes::withoutFoundry(QFontInfo(printingFont(face)).family());
+    return latinFace(printingFont(face)).first;
 }

@@ -43,11 +43,12 @@ public:
     // substitution table's face for it.
     static QFont printingFont(const QString& face);
 
-    // The family and style that print `face` with these flags, as
-    // "Liberation Sans Bold".
+    // The family and style that print the Latin text of `face` with these
+    // flags, as "Liberation Sans Bold", each word once.
     static QString printedAs(const QString& face, bool bold, bool italic);
 
-    // The family that prints `face`: a substitute's font, the face itself
-    // when installed, else the font fontconfig falls back to.
+    // The family that prints the Latin text of `face`: a substitute's font,
+    // the face itself when installed and holding Latin letters, else the
+    // font fontconfig falls back to.
     static QString printingFamily(const QString& face);
 };

@@ -290,12 +290,14 @@ void FontColourForm::showSample()
     palette.setColor(QPalette::WindowText, ColourValue::toQColor(shown.colour));
     m_sample->setPalette(palette);
 
-    // A face that another font prints (a blank face, a substitute, a
-    // fallback for a face not installed, a name whose cut names another
-    // face) or that lacks the style chosen says what prints.
+    // Said where what prints differs from the rows chosen: no face row (a
+    // blank face), a face another font prints (a substitute, a fallback for
+    // a face not installed or without Latin letters, a name whose cut names
+    // another face), or no style row (the face lacks the style stored).
+    const QListWidgetItem* faceRow = highlighted(m_faces);
     const bool asChosen =
-        shown.name.compare(FontFaces::printingFamily(shown.name), Qt::CaseInsensitive) == 0 &&
-        highlighted(m_styles) != nullptr;
+        faceRow && highlighted(m_styles) &&
+        faceRow->text().compare(FontFaces::printingFamily(shown.name), Qt::CaseInsensitive) == 0;
     const QString printed = FontFaces::printedAs(shown.name, shown.bold, shown.italic);
     m_printedAs->setText(asChosen ? QString() : QStringLiteral("Prints as ") + printed);
 }

@@ -1,8 +1,8 @@
 #include "printrun/manager/PrintLst.h"
 
-#include "platform/fonts/FontSubstitutes.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/StatusBar.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "platform/ui/Dialogs.h"
 #include "printrun/manager/RunFileEditor.h"
 #include "printrun/manager/RunHandOver.h"

@@ -3,9 +3,9 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "platform/fonts/FontSubstitutes.h"
 #include "platform/controls/Line.h"
 #include "platform/controls/Shape.h"
+#include "platform/fonts/FontSubstitutes.h"
 #include "support/QStringPrinter.h"
 
 using namespace platform;

@@ -212,6 +212,9 @@ TEST_F(FacePrintedTest, TheFaceTheDialogShowsIsTheFacePrinted)
             const QList<QListWidgetItem*> highlighted =
                 dialog->findChild<QListWidget*>(QStringLiteral("Face"))->selectedItems();
             reopened = highlighted.isEmpty() ? QString() : highlighted.first()->text();
+            // The stored face says what it said when picked.
+            EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("PrintedAs"))->text(),
+                      QString::fromLatin1(c.printedAs));
             dialog->reject();
         });
         EXPECT_EQ(reopened, QString::fromLatin1(c.reopened));

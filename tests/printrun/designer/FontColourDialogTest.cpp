@@ -317,6 +317,8 @@ TEST_F(FontColourDialogTest, StylesAreTheFacesOwnAndSayWhatPrints)
         {"Open Sans Condensed", false, false, {"Bold"}, "", "Prints as Open Sans Condensed Bold"},
         {"Open Sans Condensed", true, false, {"Bold"}, "Bold", ""},
         {"Open Sans Light", false, true, {"Regular", "Italic"}, "Italic", ""},
+        // Its "Light" style is said once.
+        {"Open Sans Light", true, false, {"Regular", "Italic"}, "", "Prints as Open Sans Light"},
         {"DejaVu Sans", true, true, {"Regular", "Bold"}, "", "Prints as DejaVu Sans Bold"},
         {"", false, false, Four, "Regular", "Prints as Liberation Sans Regular"},
         {"Arial",
