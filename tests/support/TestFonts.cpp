@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QtEndian>
 #include <cstdio>
 #include <cstdlib>
 
@@ -101,9 +102,107 @@ QString configuration(const QDir& fonts, const QString& cache)
     return xml;
 }
 
+// Big-endian numbers as TrueType stores them.
+void put16(QByteArray& data, quint16 value)
+{
+    data.append(char(value >> 8)).append(char(value & 0xFF));
+}
+
+// A 'cmap' table with one format-4 subtable (Windows, Unicode BMP) mapping
+// the one character `code` to `glyph`.
+QByteArray oneCharacterMap(quint16 code, quint16 glyph)
+{
+    QByteArray table;
+    put16(table, 0);            // version
+    put16(table, 1);            // subtables
+    put16(table, 3);            // Windows
+    put16(table, 1);            // Unicode BMP
+    put16(table, 0);            // offset, high half
+    put16(table, 12);           // offset, low half
+    const quint16 segments = 2; // the character, then the closing 0xFFFF
+    put16(table, 4);            // format
+    put16(table, 16 + 8 * segments);
+    put16(table, 0); // language
+    put16(table, 2 * segments);
+    put16(table, 4); // search range
+    put16(table, 1); // entry selector
+    put16(table, 0); // range shift
+    for (quint16 end : {code, quint16(0xFFFF)})
+        put16(table, end);
+    put16(table, 0); // reserved pad
+    for (quint16 start : {code, quint16(0xFFFF)})
+        put16(table, start);
+    put16(table, quint16(glyph - code));
+    put16(table, 1);
+    put16(table, 0);
+    put16(table, 0);
+    return table;
+}
+
+// A 'name' table of Windows English names: family, subfamily "Regular",
+// full name and PostScript name.
+QByteArray nameTable(const QString& family)
+{
+    QString postScript = family;
+    postScript.remove(QLatin1Char(' '));
+    const QString names[] = {family, QStringLiteral("Regular"), family, postScript};
+    const quint16 ids[] = {1, 2, 4, 6};
+    QByteArray strings;
+    QByteArray records;
+    for (int i = 0; i < 4; ++i) {
+        QByteArray text;
+        for (QChar c : names[i])
+            put16(text, c.unicode());
+        put16(records, 3);     // Windows
+        put16(records, 1);     // Unicode BMP
+        put16(records, 0x409); // English (United States)
+        put16(records, ids[i]);
+        put16(records, quint16(text.size()));
+        put16(records, quint16(strings.size()));
+        strings += text;
+    }
+    QByteArray table;
+    put16(table, 0); // format
+    put16(table, 4); // records
+    put16(table, quint16(6 + records.size()));
+    return table + records + strings;
+}
+
+// Appends `table` to the font, 4-byte aligned, and points the directory
+// entry `tag` at it.
+bool replaceTable(QByteArray& font, const char* tag, const QByteArray& table)
+{
+    const int count = qFromBigEndian<quint16>(font.constData() + 4);
+    for (int i = 0; i < count; ++i) {
+        const int entry = 12 + 16 * i;
+        if (font.mid(entry, 4) != QByteArray(tag))
+            continue;
+        while (font.size() % 4 != 0)
+            font.append('\0');
+        qToBigEndian<quint32>(quint32(font.size()), font.data() + entry + 8);
+        qToBigEndian<quint32>(quint32(table.size()), font.data() + entry + 12);
+        font += table;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace TestFonts {
+
+QByteArray withoutLatin(const QString& family)
+{
+    QFile file(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray font = file.readAll();
+    // Glyph 100 stands for the letter: any glyph the font has.
+    if (font.size() < 12 || !replaceTable(font, "cmap", oneCharacterMap(0x0905, 100)) ||
+        !replaceTable(font, "name", nameTable(family)))
+        return {};
+    return font;
+}
 
 void install()
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 // The fonts the tests see: those of the project's font packages and a few
 // faces of the tests' own, whatever else the machine has installed (the
 // printing system's URW fonts, Noto, ...), so that lists of faces, the
@@ -23,6 +26,13 @@ constexpr const char* TwentySixTall = "Label Face Twenty-Six Tall";
 // "Foundry Listed Sans [urw]" and "Foundry Listed Sans [UKWN]"; both drawn
 // by Open Sans Regular's file.
 constexpr const char* TwoFoundries = "Foundry Listed Sans";
+
+// The data of a font named `family` that has no Latin letter, digit or
+// blank, as a face made for another script: DejaVu Sans's glyphs with a
+// character map of one Devanagari letter (U+0905). For
+// QFontDatabase::addApplicationFontFromData; empty when the project font
+// cannot be read.
+QByteArray withoutLatin(const QString& family);
 
 // Points fontconfig at the tests' configuration. Call before the
 // application object exists.

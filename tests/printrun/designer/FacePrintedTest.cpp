@@ -1,4 +1,5 @@
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -6,6 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -152,6 +154,7 @@ TEST_F(FacePrintedTest, TheFaceTheDialogShowsIsTheFacePrinted)
     if (QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("pdftohtml")).isEmpty())
         GTEST_SKIP() << "pdffonts and pdftohtml are not installed (Debian package poppler-utils)";
+    constexpr const char* NoLatin = "Label Face No Latin";
     const struct
     {
         const char* picked; // nullptr: OK with the blank face as it came
@@ -177,7 +180,16 @@ TEST_F(FacePrintedTest, TheFaceTheDialogShowsIsTheFacePrinted)
          TestFonts::TwoFoundries, "OpenSans"},
         {nullptr, "                    ", "Liberation Sans", "Prints as Liberation Sans Regular",
          "", "LiberationSans"},
+        // A face without Latin letters: the font system's fallback prints
+        // them.
+        {NoLatin, "Label Face No Latin ", NoLatin, "Prints as DejaVu Sans Mono Book", NoLatin,
+         "DejaVuSansMono"},
     };
+    const int noLatin = QFontDatabase::addApplicationFontFromData(
+        TestFonts::withoutLatin(QString::fromLatin1(NoLatin)));
+    ASSERT_GE(noLatin, 0);
+    const auto removeNoLatin =
+        qScopeGuard([noLatin] { QFontDatabase::removeApplicationFont(noLatin); });
     const qint64 field3 = TicketFileRecord::Length + 3 * TicketFileRecord::FontNameWidth;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picked ? c.picked : "blank");
