@@ -30,9 +30,12 @@ public:
         // document must not go to a printer nobody chose.
         if (!printer.isValid() || printer.printerName() != name)
             return readiness;
-        const QByteArray queue = name.toUtf8();
+        // An instance of a queue is named "queue/instance".
+        const QByteArray queue = name.section(QLatin1Char('/'), 0, 0).toUtf8();
+        const QByteArray instance = name.section(QLatin1Char('/'), 1).toUtf8();
         const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
-            cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr),
+            cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                             instance.isEmpty() ? nullptr : instance.constData()),
             [](cups_dest_t* d) { cupsFreeDests(1, d); });
         if (!dest)
             return readiness;
