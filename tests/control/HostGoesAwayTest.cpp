@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <stdexcept>
+#include <utility>
 
 #include "HostFormFixture.h"
 #include "MdiHostForm.h"
@@ -413,6 +415,194 @@ TEST_F(HostGoesAway, AJobEndedWhileRecordsBesideOneAnotherWaitLeavesNothingWaiti
             EXPECT_EQ(recorder().pagesPerDocument().last(), 3);
             dispose(next);
             endHost();
+        }
+    }
+}
+
+// A control deleted or hidden while it waits beside a long record, and the
+// form, the control or a thrown exception from a host handler or from the
+// host's code while a box of the job is open: the job ends as it ends
+// when nothing waits beside anything, and AfterPrint is raised at most once.
+TEST_F(HostGoesAway, WhatGoesWhileARecordWaitsEndsTheJobAsWhenNothingWaits)
+{
+    enum class Beside
+    {
+        Nothing,
+        LongText, // a many-line box of 150 lines
+        LongGrid  // a grid of 150 rows
+    };
+    enum class Doomed
+    {
+        List, // a list box of 150 entries
+        Box   // a many-line box of 150 lines
+    };
+    enum class Act
+    {
+        DeleteDoomed,
+        HideDoomed,
+        DeleteForm,
+        CloseForm, // the form deletes itself on close
+        DeleteControl,
+        Throw
+    };
+    enum class When
+    {
+        BeforePrint,
+        Page2,
+        InMessage // Page(2) deletes the box; the act runs while "# 91" is open
+    };
+    struct Case
+    {
+        const char* name;
+        Beside beside;
+        Doomed doomed;
+        Act act;
+        When when;
+        bool asks = false; // a print shows "# 91", answered OK
+    };
+    const Case cases[] = {
+        {"list deleted beside text", Beside::LongText, Doomed::List, Act::DeleteDoomed, When::Page2},
+        {"list hidden beside text", Beside::LongText, Doomed::List, Act::HideDoomed, When::Page2},
+        {"form deleted beside text", Beside::LongText, Doomed::List, Act::DeleteForm, When::Page2},
+        {"control deleted beside text", Beside::LongText, Doomed::List, Act::DeleteControl,
+         When::Page2},
+        {"throw in Page beside text", Beside::LongText, Doomed::List, Act::Throw, When::Page2},
+        {"throw in BeforePrint", Beside::LongText, Doomed::List, Act::Throw, When::BeforePrint},
+        {"box deleted beside grid", Beside::LongGrid, Doomed::Box, Act::DeleteDoomed, When::Page2,
+         true},
+        {"form deleted in # 91", Beside::LongGrid, Doomed::Box, Act::DeleteForm, When::InMessage},
+        {"form closed in # 91", Beside::LongGrid, Doomed::Box, Act::CloseForm, When::InMessage},
+        {"control deleted in # 91", Beside::LongGrid, Doomed::Box, Act::DeleteControl,
+         When::InMessage},
+        {"throw in # 91", Beside::LongGrid, Doomed::Box, Act::Throw, When::InMessage},
+    };
+    struct Outcome
+    {
+        bool result = false;
+        QStringList messages;
+        int afterPrints = 0;
+        int ended = 0;
+        int killed = 0;
+        bool shown = false;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto lines = [](const char* stem) {
+        QStringList text;
+        for (int k = 0; k < 150; ++k)
+            text << QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(k);
+        return text;
+    };
+    const auto run = [&](const Case& c, bool waiting, bool preview) {
+        startHost();
+        auto* form = new QWidget();
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->resize(640, 900);
+        if (waiting && c.beside == Beside::LongText) {
+            auto* box = new MultiLineTextBox(form);
+            box->Move(300, 600, 3000, 3000);
+            box->setText(lines("Line").join(QLatin1Char('\n')));
+        } else if (waiting && c.beside == Beside::LongGrid) {
+            auto* grid = new FlexGrid(form);
+            grid->setRows(150);
+            grid->setCols(2);
+            for (int row = 0; row < 150; ++row)
+                grid->setTextMatrix(row, 0, QStringLiteral("Row%1").arg(row));
+            grid->Move(300, 600, 3000, 3000);
+        }
+        QPointer<QWidget> doomed;
+        if (c.doomed == Doomed::List) {
+            auto* list = new ListBox(form);
+            list->Move(3600, 600, 3000, 12000);
+            for (const QString& entry : lines("Entry"))
+                list->AddItem(entry);
+            doomed = list;
+        } else {
+            auto* box = new MultiLineTextBox(form);
+            box->Move(3600, 600, 3000, 3000);
+            box->setText(lines("Text").join(QLatin1Char('\n')));
+            doomed = box;
+        }
+        auto* control = new Zentrel(form);
+        control->InitProperties();
+        control->Move(8000, 0, 800, 375);
+        form->show();
+        Host host{form, control};
+        Outcome outcome;
+        QObject::connect(control, &Zentrel::AfterPrint, [&outcome] { ++outcome.afterPrints; });
+        const std::function<void()> act = [&c, &host, doomed] {
+            switch (c.act) {
+            case Act::DeleteDoomed:
+                delete doomed.data();
+                break;
+            case Act::HideDoomed:
+                if (doomed)
+                    doomed->hide();
+                break;
+            case Act::DeleteForm:
+                delete host.form.data();
+                break;
+            case Act::CloseForm:
+                if (host.form)
+                    host.form->close();
+                break;
+            case Act::DeleteControl:
+                delete host.control.data();
+                break;
+            case Act::Throw:
+                throw std::runtime_error("host handler failed");
+            }
+        };
+        bool done = false;
+        if (c.when == When::BeforePrint) {
+            QObject::connect(control, &Zentrel::BeforePrint, control,
+                             [act](bool&, qint16&) { act(); });
+        } else {
+            onPage(control, 2, [&, doomed] {
+                if (std::exchange(done, true))
+                    return;
+                if (c.when == When::Page2) {
+                    act();
+                    return;
+                }
+                delete doomed.data();
+                m_dialogs.answerMessage(Dialogs::Answer::OK, act);
+            });
+        }
+        if (c.asks && !preview)
+            m_dialogs.answerMessage(Dialogs::Answer::OK);
+        const qsizetype before = m_dialogs.messages().size();
+        outcome.result = preview ? control->Preview() : control->LVPrint();
+        for (const ScriptedDialogs::Shown& box : m_dialogs.messages().mid(before))
+            outcome.messages << box.text;
+        outcome.ended = recorder().endedDocuments();
+        outcome.killed = recorder().killedDocuments();
+        outcome.shown = JobWindows::PreviewShown();
+        EXPECT_FALSE(SharedState::get().JobRunning);
+        dispose(host);
+        endHost();
+        return outcome;
+    };
+    for (const Case& c : cases) {
+        for (const bool preview : {false, true}) {
+            // A preview reports no failed read of a text box: no box opens.
+            if (preview && c.when == When::InMessage)
+                continue;
+            SCOPED_TRACE(std::string(c.name) + (preview ? ", preview" : ", print"));
+            const Outcome alone = run(c, false, preview);
+            const Outcome waiting = run(c, true, preview);
+            EXPECT_EQ(waiting.result, alone.result);
+            EXPECT_EQ(waiting.messages, alone.messages);
+            EXPECT_EQ(waiting.afterPrints, alone.afterPrints);
+            EXPECT_EQ(waiting.killed, alone.killed);
+            EXPECT_EQ(waiting.ended, alone.ended);
+            EXPECT_EQ(waiting.shown, alone.shown);
+            if (c.act == Act::Throw) {
+                // A failed print; either way the job is over and said so.
+                EXPECT_EQ(waiting.afterPrints, 1);
+                if (!preview) {
+                    EXPECT_FALSE(waiting.result);
+                }
+            }
         }
     }
 }
