@@ -296,8 +296,12 @@ void JobContext::EndPrintJob()
 void JobContext::raiseAfterPrint()
 {
     m_afterPrintRaised = true;
-    if (Zentrel* alive = liveControl())
-        emit alive->AfterPrint();
+    // The job is over whatever its handler throws: that changes nothing.
+    try {
+        if (Zentrel* alive = liveControl())
+            emit alive->AfterPrint();
+    } catch (...) {
+    }
 }
 
 Zentrel* JobContext::liveControl() const

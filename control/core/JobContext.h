@@ -250,7 +250,8 @@ public:
     // Ends a stopped job: progress window closed, AfterPrint raised while
     // the control is still there.
     void EndPrintJob();
-    // Raises AfterPrint while the control is still there.
+    // Raises AfterPrint while the control is still there; what its handler
+    // throws is dropped.
     void raiseAfterPrint();
     // Whether AfterPrint was raised in this job.
     bool afterPrintRaised() const { return m_afterPrintRaised; }

@@ -98,16 +98,12 @@ bool abandonPrint(JobContext& job, SharedState& shared)
 }
 
 // Ends a job that a host handler threw out of, as a stopped job ends
-// (`close`), with AfterPrint raised once in all; what a handler throws
-// meanwhile is dropped as well. The job failed.
+// (`close`), with AfterPrint raised once in all. The job failed.
 bool endThrownJob(JobContext& job, const std::function<void()>& close)
 {
-    try {
-        close();
-        if (!job.afterPrintRaised())
-            job.raiseAfterPrint();
-    } catch (...) {
-    }
+    close();
+    if (!job.afterPrintRaised())
+        job.raiseAfterPrint();
     return false;
 }
 
@@ -149,6 +145,8 @@ bool Zentrel::previewJob(JobContext& job)
     shared.PrintAborted = false;
     qint16 Mode = 0;
     emit BeforePrint(Cancel, Mode);
+    if (job.hostGone())
+        return abandonPreview(shared);
     shared.PageCount = 0;
     CheckPrinter(true);
     if (job.hostGone())
@@ -246,6 +244,8 @@ bool Zentrel::printJob(JobContext& job)
     bool Cancel = false;
     qint16 Mode = 1;
     emit BeforePrint(Cancel, Mode);
+    if (job.hostGone())
+        return abandonPrint(job, shared);
     if (Cancel || shared.PrintAborted) {
         shared.PrintAborted = true;
         return false;
