@@ -99,7 +99,8 @@ void RecordDrawing::run()
     }
     m_job.Places.reset(m_job.PrintItems, std::move(flows));
     for (size_t j = 0; j < m_job.PrintItems.size(); ++j) {
-        if (m_job.shared.PrintAborted) {
+        // A box of the last record may have been open while the host went.
+        if (m_job.hostGone() || m_job.shared.PrintAborted) {
             m_job.EndPrintJob();
             return;
         }
@@ -351,7 +352,7 @@ void RecordDrawing::drawBesideBeforeContinuing(size_t j)
                                !rowWaits(k, settled) && drawBeside(k, page);
         if (!drawnHere)
             std::erase(drawnNow, k);
-        if (m_job.StopComposing || m_job.shared.PrintAborted)
+        if (m_job.hostGone() || m_job.StopComposing || m_job.shared.PrintAborted)
             return;
     }
 }
