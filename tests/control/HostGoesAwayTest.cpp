@@ -443,6 +443,7 @@ TEST_F(HostGoesAway, WhatGoesWhileARecordWaitsEndsTheJobAsWhenNothingWaits)
     enum class Act
     {
         DeleteDoomed,
+        DeleteDoomedLater,
         HideDoomed,
         DeleteForm,
         CloseForm, // the form deletes itself on close
@@ -469,6 +470,8 @@ TEST_F(HostGoesAway, WhatGoesWhileARecordWaitsEndsTheJobAsWhenNothingWaits)
     };
     const Case cases[] = {
         {"list deleted beside text", Beside::LongText, Doomed::List, Act::DeleteDoomed, When::Page2},
+        {"list deleted later beside text", Beside::LongText, Doomed::List, Act::DeleteDoomedLater,
+         When::Page2},
         {"list hidden beside text", Beside::LongText, Doomed::List, Act::HideDoomed, When::Page2},
         {"form deleted beside text", Beside::LongText, Doomed::List, Act::DeleteForm, When::Page2},
         {"control deleted beside text", Beside::LongText, Doomed::List, Act::DeleteControl,
@@ -556,6 +559,9 @@ TEST_F(HostGoesAway, WhatGoesWhileARecordWaitsEndsTheJobAsWhenNothingWaits)
             switch (c.act) {
             case Act::DeleteDoomed:
                 delete doomed.data();
+                break;
+            case Act::DeleteDoomedLater:
+                doomed->deleteLater();
                 break;
             case Act::HideDoomed:
                 doomed->hide();
