@@ -1,7 +1,9 @@
 // The stacks records wait on beside a long record: unwound when dropped
 // waiting, and guarded below against overflow.
 #include <QFile>
+#include <QList>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 
@@ -17,35 +19,29 @@ struct Tally
     ~Tally() { --alive; }
 };
 
-// The protection ("rw-p", "---p", ...) of the mapping of this process that
-// ends at `end`; empty when none does.
-QString protectionOfMappingEndingAt(std::uintptr_t end)
+// The mappings of this process, from /proc/self/maps: start, end and
+// protection ("rw-p", "---p", ...).
+struct Mapping
 {
+    std::uintptr_t start = 0;
+    std::uintptr_t end = 0;
+    QString protection;
+};
+
+QList<Mapping> mappings()
+{
+    QList<Mapping> found;
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
-        return {};
+        return found;
     for (const QByteArray& line : maps.readAll().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         const QList<QByteArray> range = fields.value(0).split('-');
-        if (range.size() == 2 && range[1].toULongLong(nullptr, 16) == end)
-            return QString::fromLatin1(fields.value(1));
+        if (range.size() == 2)
+            found.append({range[0].toULongLong(nullptr, 16), range[1].toULongLong(nullptr, 16),
+                          QString::fromLatin1(fields.value(1))});
     }
-    return {};
-}
-
-// The start of the mapping of this process that holds `address`.
-std::uintptr_t mappingStartOf(std::uintptr_t address)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        const QList<QByteArray> range = line.split(' ').value(0).split('-');
-        if (range.size() == 2 && range[0].toULongLong(nullptr, 16) <= address &&
-            address < range[1].toULongLong(nullptr, 16))
-            return range[0].toULongLong(nullptr, 16);
-    }
-    return 0;
+    return found;
 }
 
 } // namespace
@@ -97,7 +93,15 @@ TEST(RecordFiber, BelowEachStackLiesAPageNothingMayTouch)
     });
     fiber.resume();
     ASSERT_TRUE(fiber.finished());
-    const std::uintptr_t stackStart = mappingStartOf(frame);
-    ASSERT_NE(stackStart, 0u);
-    EXPECT_EQ(protectionOfMappingEndingAt(stackStart), QStringLiteral("---p"));
+    // The stack's mapping, and the one right below it.
+    const QList<Mapping> all = mappings();
+    const auto stack = std::find_if(all.begin(), all.end(), [frame](const Mapping& m) {
+        return m.start <= frame && frame < m.end;
+    });
+    ASSERT_NE(stack, all.end());
+    const auto below = std::find_if(all.begin(), all.end(), [stack](const Mapping& m) {
+        return m.end == stack->start;
+    });
+    ASSERT_NE(below, all.end());
+    EXPECT_EQ(below->protection, QStringLiteral("---p"));
 }
