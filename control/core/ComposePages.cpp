@@ -137,6 +137,10 @@ public:
         } catch (const HostGone&) {
             // The control or its form was deleted while the job yielded.
             m_job.EndPrintJob();
+        } catch (...) {
+            // A host handler threw: the job fails, with the host put back.
+            restoreHost();
+            throw;
         }
         restoreHost();
     }

@@ -157,8 +157,10 @@ DeviceContext& Demo::surface()
     if (!box.m_surface) {
         box.m_surface = std::make_unique<DeviceContext>(
             std::make_unique<ImageDevice>(box.width(), box.height(), true));
-        box.m_surface->selectFont(box.m_surface->deviceFont(box.font()));
     }
+    // Each user gets it with the box's font, whatever font the last one
+    // measured with.
+    box.m_surface->selectFont(box.m_surface->deviceFont(box.font()));
     return *box.m_surface;
 }
 

@@ -7,7 +7,6 @@
 #include "control/core/HostFormAdapter.h"
 #include "control/core/JobWindows.h"
 #include "control/core/OffScreenDC.h"
-#include "control/core/RecordFiber.h"
 #include "control/core/Zentrel.h"
 #include "platform/controls/ControlMembers.h"
 #include "platform/gdi/DeviceContext.h"
@@ -291,8 +290,18 @@ void JobContext::EndPrintJob()
         shared.PreviewZoom = 1.0;
         shared.PageCount = 0;
     }
-    if (Zentrel* alive = liveControl())
-        emit alive->AfterPrint();
+    raiseAfterPrint();
+}
+
+void JobContext::raiseAfterPrint()
+{
+    m_afterPrintRaised = true;
+    // The job is over whatever its handler throws: that changes nothing.
+    try {
+        if (Zentrel* alive = liveControl())
+            emit alive->AfterPrint();
+    } catch (...) {
+    }
 }
 
 Zentrel* JobContext::liveControl() const
@@ -306,6 +315,7 @@ void JobContext::beginJob()
     m_printedForm = nullptr;
     m_watchingPrintedForm = false;
     m_gone = false;
+    m_afterPrintRaised = false;
 }
 
 void JobContext::watchPrintedForm(QWidget* form)
@@ -330,14 +340,48 @@ void JobContext::throwIfHostGone()
 {
     if (hostGone())
         throw HostGone();
-    if (m_watchingRendering && deletedOrDoomed(m_rendering))
+    if (drawing.WatchingRendering && deletedOrDoomed(drawing.Rendering))
         throw ControlGone();
 }
 
 void JobContext::setRenderingControl(QWidget* control)
 {
-    m_rendering = control;
-    m_watchingRendering = control != nullptr;
+    drawing.Rendering = control;
+    drawing.WatchingRendering = control != nullptr;
+}
+
+JobContext::Settings JobContext::settings()
+{
+    Settings kept{drawing, shared.drawing, {}, {}, 0, 0, 0};
+    if (printing()) {
+        kept.printerFont = printer().font();
+        DeviceContext& dc = printerDC();
+        kept.textColor = dc.textColor();
+        kept.backColor = dc.bkColor();
+        kept.backMode = dc.bkMode();
+    } else if (const OffScreenDC* current = page()) {
+        kept.pageFont = current->Font();
+        kept.textColor = current->TextColor();
+        kept.backColor = current->BackColor();
+    }
+    return kept;
+}
+
+void JobContext::restoreSettings(const Settings& kept)
+{
+    drawing = kept.job;
+    shared.drawing = kept.shared;
+    if (printing()) {
+        printer().setFont(kept.printerFont);
+        DeviceContext& dc = printerDC();
+        dc.setTextColor(kept.textColor);
+        dc.setBkColor(kept.backColor);
+        dc.setBkMode(kept.backMode);
+    } else if (OffScreenDC* current = page()) {
+        current->setFont(kept.pageFont);
+        current->setTextColor(kept.textColor);
+        current->setBackColor(kept.backColor);
+    }
 }
 
 QFont JobContext::titleFont() const
@@ -347,23 +391,16 @@ QFont JobContext::titleFont() const
 
 void JobContext::NewPage()
 {
-    // A record drawn beside another a page at a time: its page breaks
-    // are the other's.
-    if (RecordFiber::waitInCurrent())
-        return;
-    if (BeforeContinuing) {
-        // Once: what it draws may itself go on to a new page.
-        const std::function<void()> before = std::move(BeforeContinuing);
-        BeforeContinuing = nullptr;
-        before();
-    }
-    breakPage();
-    if (AfterNewPage)
-        AfterNewPage();
+    if (PageBreakHook)
+        PageBreakHook();
+    else
+        BreakPage();
 }
 
-void JobContext::breakPage()
+void JobContext::BreakPage()
 {
+    // Nothing of the control is read once it has gone.
+    throwIfHostGone();
     try {
         // Twips per pixel of the margins from the second page on.
         const double tpp = printing() ? printer().TwipsPerPixelY() : PreviewTwipsPerPixel;

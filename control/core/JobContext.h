@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "control/core/PageUnits.h"
@@ -14,11 +15,11 @@
 #include "control/core/RecordPlaces.h"
 #include "control/core/SharedState.h"
 #include "control/core/TextCell.h"
+#include "platform/printing/Printer.h"
 
 namespace platform {
 class DeviceContext;
 class MemberError;
-class Printer;
 } // namespace platform
 class OffScreenDC;
 class Zentrel;
@@ -63,11 +64,53 @@ public:
     Zentrel& control;
     SharedState& shared;
 
+    // ---- What a renderer sets on the job while it draws one record ----
+    // One value, so that a record drawn in the middle of another (beside
+    // it, a page at a time) has its own, saved and put back whole.
+    struct Drawing
+    {
+        // The index of the record being drawn.
+        qint16 CurrentItem = 0;
+        // The running position down the page.
+        PagePx CurrentY;
+        // The x of the control (or cell) a renderer draws.
+        PagePx ItemLeftPx;
+        // Zoom / 100.
+        double DrawScale = 1.0;
+        // The font of the control's own drawing surface, which some
+        // renderers measure the letter "A" with; none: the design font.
+        std::optional<QFont> SurfaceFont;
+        // The host control whose renderer runs (see setRenderingControl),
+        // and whether it is watched: a watched control that has gone ends
+        // its renderer at its next yield or page break.
+        QPointer<QWidget> Rendering;
+        bool WatchingRendering = false;
+    };
+    Drawing drawing;
+    qint16& CurrentItem = drawing.CurrentItem;
+    PagePx& CurrentY = drawing.CurrentY;
+    PagePx& ItemLeftPx = drawing.ItemLeftPx;
+    double& DrawScale = drawing.DrawScale;
+    std::optional<QFont>& SurfaceFont = drawing.SurfaceFont;
+
+    // Everything a renderer may set: the job's, the shared values', and
+    // the drawing state of its target (the printer or the preview page).
+    struct Settings
+    {
+        Drawing job;
+        SharedState::Drawing shared;
+        platform::Printer::Font printerFont;
+        std::optional<QFont> pageFont;
+        qint32 textColor = 0;
+        qint32 backColor = 0;
+        int backMode = 0;
+    };
+    Settings settings();
+    void restoreSettings(const Settings& kept);
+
     // ---- Per control (set by the job methods and the composition) ----
     // The composition is to stop normally (page range ended, low memory).
     bool StopComposing = false;
-    // Zoom / 100.
-    double DrawScale = 1.0;
     PagePx LeftMarginPx;
     PagePx RightMarginPx;
     PagePx TopMarginPx;
@@ -78,18 +121,11 @@ public:
     Twips RightOffset;
     // FromPage + 1.
     qint16 FromPageCopy = 2;
-    // The running position down the page.
-    PagePx CurrentY;
     // Where each record printed, and the rule that places the next.
     RecordPlaces Places;
-    // Called once before a renderer's record goes on to a new page, so that
-    // the records beside it print on the page it started on.
-    std::function<void()> BeforeContinuing;
-    // Called after each page break, while records drawn beside another go
-    // on over pages with it.
-    std::function<void()> AfterNewPage;
-    // The x of the control (or cell) a renderer draws.
-    PagePx ItemLeftPx;
+    // The page break a renderer asks for (NewPage), when the drawing of the
+    // records takes it in its own way; none: BreakPage.
+    std::function<void()> PageBreakHook;
     // Extra foot reserves of the grid and list renderers' fit tests.
     PagePx PortraitFootPadPx;
     PagePx LandscapeFootTrimPx;
@@ -99,8 +135,6 @@ public:
     bool OwnVisible = true;
     // The printable controls, ordered top to bottom.
     std::vector<PrintItem> PrintItems;
-    // The index of the record being drawn.
-    qint16 CurrentItem = 0;
 
     // ---- Reading the state ----
     // Preview (DirectPrint 0) or print (1).
@@ -190,9 +224,12 @@ public:
     void extendExtent(PagePx bottom);
     // The page being composed, counted from 0 by the pages finished.
     int pageIndex() const { return shared.PageCount; }
+    // The page break a renderer asks for: through PageBreakHook where one
+    // is set, else BreakPage.
+    void NewPage();
     // Ends the page being composed and starts the next (or stops the
     // composition at the end of the page range).
-    void NewPage();
+    void BreakPage();
     // One text cell on the printer's device context: fill (unless
     // Transparent) in CellFillColor, the trimmed caption over it in the
     // printer's font and text colour, an optional black frame. The caption
@@ -213,6 +250,11 @@ public:
     // Ends a stopped job: progress window closed, AfterPrint raised while
     // the control is still there.
     void EndPrintJob();
+    // Raises AfterPrint while the control is still there; what its handler
+    // throws is dropped.
+    void raiseAfterPrint();
+    // Whether AfterPrint was raised in this job.
+    bool afterPrintRaised() const { return m_afterPrintRaised; }
 
     // ---- The host going away during the job ----
     // Starts watching the control for a new job.
@@ -247,10 +289,9 @@ private:
     // Where text cells are drawn: the printer's device context or the
     // preview page's; null when there is no page.
     platform::DeviceContext* cellDC();
-    // The steps of NewPage: the finished preview page kept (false when the
-    // preview stops for want of memory) or the printed page ended, then the
-    // next page's margins.
-    void breakPage();
+    // The steps of BreakPage: the finished preview page kept (false when
+    // the preview stops for want of memory) or the printed page ended, then
+    // the next page's margins.
     bool finishPreviewPage(int finished, int fromPage, bool stopButton);
     void finishPrintedPage(int finished, int fromPage);
     void startPageMargins(double twipsPerPixel);
@@ -260,6 +301,5 @@ private:
     QPointer<QWidget> m_printedForm;
     bool m_watchingPrintedForm = false;
     bool m_gone = false;
-    QPointer<QWidget> m_rendering;
-    bool m_watchingRendering = false;
+    bool m_afterPrintRaised = false;
 };

@@ -22,70 +22,6 @@ namespace {
 
 const QString NewPageTag = QStringLiteral("newpage");
 
-// What a renderer leaves set on the job and its target: kept while the
-// records beside a record are drawn in the middle of it, and put back.
-class RendererState
-{
-public:
-    explicit RendererState(JobContext& job)
-        : m_job(job), m_item(job.CurrentItem), m_control(job.shared.CurrentControl),
-          m_currentY(job.CurrentY), m_itemLeft(job.ItemLeftPx), m_drawScale(job.DrawScale),
-          m_cellFill(job.shared.CellFillColor), m_currentColor(job.shared.CurrentColor),
-          m_surfaceFont(job.control.SurfaceFont)
-    {
-        if (job.printing()) {
-            m_printerFont = job.printer().font();
-            DeviceContext& dc = job.printerDC();
-            m_text = dc.textColor();
-            m_back = dc.bkColor();
-            m_mode = dc.bkMode();
-        } else if (const OffScreenDC* page = job.page()) {
-            m_pageFont = page->Font();
-            m_text = page->TextColor();
-            m_back = page->BackColor();
-        }
-    }
-    void restore() const
-    {
-        m_job.CurrentItem = m_item;
-        m_job.shared.CurrentControl = m_control;
-        m_job.setRenderingControl(m_control.data());
-        m_job.CurrentY = m_currentY;
-        m_job.ItemLeftPx = m_itemLeft;
-        m_job.DrawScale = m_drawScale;
-        m_job.shared.CellFillColor = m_cellFill;
-        m_job.shared.CurrentColor = m_currentColor;
-        m_job.control.SurfaceFont = m_surfaceFont;
-        if (m_job.printing()) {
-            m_job.printer().setFont(m_printerFont);
-            DeviceContext& dc = m_job.printerDC();
-            dc.setTextColor(m_text);
-            dc.setBkColor(m_back);
-            dc.setBkMode(m_mode);
-        } else if (OffScreenDC* page = m_job.page()) {
-            page->setFont(m_pageFont);
-            page->setTextColor(m_text);
-            page->setBackColor(m_back);
-        }
-    }
-
-private:
-    JobContext& m_job;
-    qint16 m_item;
-    QPointer<QWidget> m_control;
-    PagePx m_currentY;
-    PagePx m_itemLeft;
-    double m_drawScale;
-    qint32 m_cellFill;
-    qint32 m_currentColor;
-    std::optional<QFont> m_surfaceFont;
-    Printer::Font m_printerFont;
-    std::optional<QFont> m_pageFont;
-    qint32 m_text = 0;
-    qint32 m_back = 0;
-    int m_mode = 0;
-};
-
 // The record a kind's test looks at, and CurrentY, made current for one
 // test and put back after it.
 class TestedRecord
@@ -139,7 +75,8 @@ struct RecordDrawing::WaitingRecord
 {
     size_t record;
     std::unique_ptr<RecordFiber> fiber;
-    std::optional<RendererState> state;
+    // What it had set when it stopped to wait.
+    JobContext::Settings state;
 };
 
 RecordDrawing::RecordDrawing(JobContext& job, std::function<void()> afterRecord)
@@ -162,7 +99,8 @@ void RecordDrawing::run()
     }
     m_job.Places.reset(m_job.PrintItems, std::move(flows));
     for (size_t j = 0; j < m_job.PrintItems.size(); ++j) {
-        if (m_job.shared.PrintAborted) {
+        // A box of the last record may have been open while the host went.
+        if (m_job.hostGone() || m_job.shared.PrintAborted) {
             m_job.EndPrintJob();
             return;
         }
@@ -196,26 +134,26 @@ bool RecordDrawing::drawRecord(size_t j)
         return false;
     if (!placeRecord(j, *row))
         return true;
-    // The hooks end with the record, however it ends.
-    struct Hooks
+    // The page breaks are the record's own while it is drawn, however it
+    // ends; what waits beside it is unwound with it.
+    struct Breaks
     {
-        JobContext& job;
-        ~Hooks()
+        RecordDrawing& drawing;
+        ~Breaks()
         {
-            job.BeforeContinuing = nullptr;
-            job.AfterNewPage = nullptr;
+            drawing.m_job.PageBreakHook = nullptr;
+            drawing.m_continuing.reset();
+            drawing.m_waiting.clear();
         }
-    } hooks{m_job};
-    m_job.BeforeContinuing = [this, j] { drawBesideBeforeContinuing(j); };
-    m_job.AfterNewPage = [this] { resumeWaiting(); };
+    } breaks{*this};
+    m_continuing = j;
+    m_job.PageBreakHook = [this] { pageBreak(); };
     const bool goOn = callRenderer(*row, j);
-    m_job.BeforeContinuing = nullptr;
+    m_continuing.reset();
     finishRecord(j);
     // The records beside it that go on further: a page each, to their end.
     while (!m_waiting.empty() && !m_job.StopComposing && !m_job.shared.PrintAborted)
         m_job.NewPage();
-    m_job.AfterNewPage = nullptr;
-    m_waiting.clear();
     return goOn;
 }
 
@@ -414,7 +352,7 @@ void RecordDrawing::drawBesideBeforeContinuing(size_t j)
                                !rowWaits(k, settled) && drawBeside(k, page);
         if (!drawnHere)
             std::erase(drawnNow, k);
-        if (m_job.StopComposing || m_job.shared.PrintAborted)
+        if (m_job.hostGone() || m_job.StopComposing || m_job.shared.PrintAborted)
             return;
     }
 }
@@ -427,13 +365,13 @@ bool RecordDrawing::drawBeside(size_t k, int page)
     const RendererRow* row = RendererTable::matchType(m_job.PrintItems[k].TypeName);
     if (!row)
         return false;
-    const RendererState kept(m_job);
+    const JobContext::Settings kept = m_job.settings();
     m_job.CurrentItem = qint16(k);
     m_job.shared.CurrentControl = m_job.PrintItems[k].Control.data();
     const PagePx top =
         std::max(m_job.Places.place(k, page, m_job.CurrentY, m_job.scale()), m_job.TopMarginPx);
     if (memberStartsNewPage(k, top, *row)) {
-        kept.restore();
+        m_job.restoreSettings(kept);
         return false;
     }
     m_job.CurrentY = top;
@@ -448,11 +386,34 @@ bool RecordDrawing::drawBeside(size_t k, int page)
     waiting->fiber->resume();
     const bool finished = waiting->fiber->finished();
     if (!finished) {
-        waiting->state.emplace(m_job);
+        waiting->state = m_job.settings();
         m_waiting.push_back(std::move(waiting));
     }
-    kept.restore();
+    m_job.restoreSettings(kept);
     return finished;
+}
+
+// The page break a renderer asks for while a record is drawn. A record
+// drawn beside it waits for its next page; the record itself has the
+// records beside it drawn on its page first (once: what they draw may go
+// on to a new page), breaks the page, and has those that wait print
+// their next page beside its own.
+void RecordDrawing::pageBreak()
+{
+    if (RecordFiber::waitInCurrent()) {
+        // Back after the other's break: what went meanwhile (its control,
+        // the form, the control printing) ends it here.
+        m_job.throwIfHostGone();
+        return;
+    }
+    if (m_continuing) {
+        const size_t j = *m_continuing;
+        m_continuing.reset();
+        drawBesideBeforeContinuing(j);
+    }
+    m_job.BreakPage();
+    resumeWaiting();
+    m_job.throwIfHostGone();
 }
 
 // After a page break of the record they stand beside: each record waiting
@@ -462,19 +423,22 @@ void RecordDrawing::resumeWaiting()
 {
     if (m_waiting.empty())
         return;
-    const RendererState kept(m_job);
+    const JobContext::Settings kept = m_job.settings();
     const PagePx pageTop = m_job.CurrentY;
     for (const std::unique_ptr<WaitingRecord>& waiting : m_waiting) {
-        waiting->state->restore();
+        // Nothing is drawn once the host has gone; the caller ends the job.
+        if (m_job.hostGone())
+            break;
+        m_job.restoreSettings(waiting->state);
         m_job.CurrentY = pageTop;
         waiting->fiber->resume();
         if (!waiting->fiber->finished())
-            waiting->state.emplace(m_job);
+            waiting->state = m_job.settings();
     }
     std::erase_if(m_waiting, [](const std::unique_ptr<WaitingRecord>& waiting) {
         return waiting->fiber->finished();
     });
-    kept.restore();
+    m_job.restoreSettings(kept);
 }
 
 bool RecordDrawing::callRenderer(const RendererRow& row, size_t j)

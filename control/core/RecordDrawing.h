@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "control/core/PageUnits.h"
@@ -42,6 +43,7 @@ private:
     // on to the next.
     void drawBesideBeforeContinuing(size_t j);
     bool drawBeside(size_t k, int page);
+    void pageBreak();
     void resumeWaiting();
     std::vector<size_t> besideOf(size_t j) const;
     // Whether record k stands below a record that is neither drawn to its
@@ -62,6 +64,8 @@ private:
     JobContext& m_job;
     std::function<void()> m_afterRecord;
     bool m_printing;
+    // The record being drawn, until the records beside it are drawn.
+    std::optional<size_t> m_continuing;
     // The records drawn beside the one being drawn that wait at a page
     // break of their own, in order.
     std::vector<std::unique_ptr<WaitingRecord>> m_waiting;

@@ -1,6 +1,7 @@
 #include "control/core/RecordFiber.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 #include <ucontext.h>
 
 #include <cstddef>
@@ -20,6 +21,15 @@ namespace {
 // ever backed by memory.
 constexpr std::size_t StackBytes = std::size_t(16) << 20;
 
+// Below the stack (stacks grow down): a page no access is allowed to, so
+// that an overflow faults at once instead of writing into the mapping
+// below.
+std::size_t guardBytes()
+{
+    static const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    return page;
+}
+
 // Ends the wait of a fiber that is unwound unfinished.
 struct Unwound
 {
@@ -32,6 +42,8 @@ struct RecordFiber::State
     std::function<void()> body;
     ucontext_t self{};
     ucontext_t caller{};
+    // The mapping: the guard page, then the stack.
+    void* mapping = nullptr;
     void* stack = nullptr;
     bool started = false;
     bool done = false;
@@ -112,15 +124,17 @@ void RecordFiber::State::switchOut()
 RecordFiber::RecordFiber(std::function<void()> body) : m_state(std::make_unique<State>())
 {
     m_state->body = std::move(body);
-    void* stack = mmap(nullptr, StackBytes, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
-    if (stack == MAP_FAILED)
+    void* mapping = mmap(nullptr, guardBytes() + StackBytes, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+    if (mapping == MAP_FAILED)
         throw std::bad_alloc();
-    m_state->stack = stack;
-    if (getcontext(&m_state->self) != 0) {
-        munmap(stack, StackBytes);
-        throw std::runtime_error("no fiber context");
+    if (mprotect(mapping, guardBytes(), PROT_NONE) != 0 || getcontext(&m_state->self) != 0) {
+        munmap(mapping, guardBytes() + StackBytes);
+        throw std::runtime_error("no fiber stack");
     }
+    m_state->mapping = mapping;
+    void* stack = static_cast<char*>(mapping) + guardBytes();
+    m_state->stack = stack;
     m_state->self.uc_stack.ss_sp = stack;
     m_state->self.uc_stack.ss_size = StackBytes;
     m_state->self.uc_link = nullptr;
@@ -135,7 +149,7 @@ RecordFiber::~RecordFiber()
         m_state->unwinding = true;
         m_state->switchIn();
     }
-    munmap(m_state->stack, StackBytes);
+    munmap(m_state->mapping, guardBytes() + StackBytes);
 }
 
 void RecordFiber::resume()

@@ -1,6 +1,7 @@
 #include "control/core/SharedState.h"
 
 #include <QFile>
+#include <memory>
 
 #include "control/core/OffScreenDC.h"
 
@@ -32,10 +33,6 @@ SharedState::SharedState() : AvailableMemory(systemAvailableMemory) {}
 
 SharedState::~SharedState() = default;
 
-SharedState::SharedState(SharedState&&) noexcept = default;
-
-SharedState& SharedState::operator=(SharedState&&) noexcept = default;
-
 SharedState& SharedState::get()
 {
     static SharedState state;
@@ -44,7 +41,10 @@ SharedState& SharedState::get()
 
 void SharedState::reset()
 {
-    *this = SharedState();
+    // Made anew in place: its parts' names refer into its own values, and
+    // whoever holds it keeps it.
+    std::destroy_at(this);
+    std::construct_at(this);
 }
 
 OffScreenDC* SharedState::previewPage(int index) const

@@ -21,8 +21,8 @@ class SharedState
 public:
     SharedState();
     ~SharedState();
-    SharedState(SharedState&&) noexcept;
-    SharedState& operator=(SharedState&&) noexcept;
+    SharedState(const SharedState&) = delete;
+    SharedState& operator=(const SharedState&) = delete;
 
     static SharedState& get();
     // Every value back as a new process has it.
@@ -78,11 +78,31 @@ public:
     double PrinterPenScale = 1.0;
     // 7.058824 / the printer's TwipsPerPixelX (print jobs).
     double PrinterScale = 1.0;
-    // The form whose controls are printed, and the control being drawn.
+    // The form whose controls are printed.
     QPointer<QWidget> HostForm;
-    QPointer<QWidget> CurrentControl;
-    // Fill colour of the printer's text cells.
-    qint32 CellFillColor = 0xFFFFFF;
+
+    // ---- What a renderer sets while it draws one record ----
+    // One value, so that the job saves it and puts it back whole around a
+    // record drawn in the middle of another (see JobContext::Settings).
+    struct Drawing
+    {
+        // The control being drawn.
+        QPointer<QWidget> CurrentControl;
+        // Fill colour of the printer's text cells.
+        qint32 CellFillColor = 0xFFFFFF;
+        // Frame colour of the text boxes of a page.
+        qint32 CurrentColor = 0;
+        // The rich-text control being drawn, and its next character to draw.
+        QPointer<QObject> RichTextSource;
+        qint32 RichTextPos = 0;
+    };
+    Drawing drawing;
+    // Its parts by their own names.
+    QPointer<QWidget>& CurrentControl = drawing.CurrentControl;
+    qint32& CellFillColor = drawing.CellFillColor;
+    qint32& CurrentColor = drawing.CurrentColor;
+    QPointer<QObject>& RichTextSource = drawing.RichTextSource;
+    qint32& RichTextPos = drawing.RichTextPos;
 
     // The preview pages of the last preview (index 0 first).
     std::vector<std::unique_ptr<OffScreenDC>> PreviewPages;
@@ -95,9 +115,4 @@ public:
     // ---- Off-screen pages ----
     // Zoom factor of the copy of a page to the preview window.
     double PreviewZoom = 1.0;
-    // Frame colour of the text boxes of a page.
-    qint32 CurrentColor = 0;
-    // The rich-text control being drawn, and its next character to draw.
-    QPointer<QObject> RichTextSource;
-    qint32 RichTextPos = 0;
 };

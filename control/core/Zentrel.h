@@ -278,9 +278,6 @@ public:
     qint16 ColorMode = 0;
     // The control's form is a multiple-document parent.
     bool HostIsMDI = false;
-    // The font of the control's own drawing surface, which some renderers
-    // measure the letter "A" with; none: the design font.
-    std::optional<QFont> SurfaceFont;
     // The solid brush of the printer's line boxes and its colour, kept
     // while the colour stays the same.
     bool LineBrushMade = false;
@@ -318,6 +315,9 @@ private:
     // The printer set up and its document opened for a print job, the
     // first Page raised; false when the job is not to go on.
     bool preparePrinter(platform::Printer& printer, int t);
+    // The steps of Preview and LVPrint once the job is theirs.
+    bool previewJob(JobContext& job);
+    bool printJob(JobContext& job);
     // Fills and shows the preview window once a preview is composed.
     void showPreview(JobContext& job);
 

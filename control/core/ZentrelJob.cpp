@@ -93,8 +93,17 @@ bool abandonPrint(JobContext& job, SharedState& shared)
     shared.PrintAborted = false;
     job.printer().KillDoc();
     shared.JobActive = JobWindows::PreviewShown();
-    if (Zentrel* alive = job.liveControl())
-        emit alive->AfterPrint();
+    job.raiseAfterPrint();
+    return false;
+}
+
+// Ends a job that a host handler threw out of, as a stopped job ends
+// (`close`), with AfterPrint raised once in all. The job failed.
+bool endThrownJob(JobContext& job, const std::function<void()>& close)
+{
+    close();
+    if (!job.afterPrintRaised())
+        job.raiseAfterPrint();
     return false;
 }
 
@@ -122,11 +131,22 @@ bool Zentrel::Preview()
     const std::shared_ptr<JobContext> keep = m_job;
     JobContext& job = *keep;
     job.beginJob();
+    try {
+        return previewJob(job);
+    } catch (...) {
+        return endThrownJob(job, [&shared] { abandonPreview(shared); });
+    }
+}
 
+bool Zentrel::previewJob(JobContext& job)
+{
+    SharedState& shared = SharedState::get();
     bool Cancel = false;
     shared.PrintAborted = false;
     qint16 Mode = 0;
     emit BeforePrint(Cancel, Mode);
+    if (job.hostGone())
+        return abandonPreview(shared);
     shared.PageCount = 0;
     CheckPrinter(true);
     if (job.hostGone())
@@ -158,7 +178,7 @@ bool Zentrel::Preview()
         return abandonPreview(shared);
     }
     showPreview(job);
-    emit AfterPrint();
+    job.raiseAfterPrint();
     return true;
 }
 
@@ -200,7 +220,21 @@ bool Zentrel::LVPrint()
     const std::shared_ptr<JobContext> keep = m_job;
     JobContext& job = *keep;
     job.beginJob();
+    try {
+        return printJob(job);
+    } catch (...) {
+        return endThrownJob(job, [&job, &shared] {
+            JobWindows::Finito();
+            shared.PrintAborted = false;
+            job.printer().KillDoc();
+            shared.JobActive = JobWindows::PreviewShown();
+        });
+    }
+}
 
+bool Zentrel::printJob(JobContext& job)
+{
+    SharedState& shared = SharedState::get();
     shared.PrinterOrientation = qint16(m_Orientation + 1);
     shared.PrintAborted = false;
     CheckPrinter(true);
@@ -210,6 +244,8 @@ bool Zentrel::LVPrint()
     bool Cancel = false;
     qint16 Mode = 1;
     emit BeforePrint(Cancel, Mode);
+    if (job.hostGone())
+        return abandonPrint(job, shared);
     if (Cancel || shared.PrintAborted) {
         shared.PrintAborted = true;
         return false;
@@ -233,7 +269,8 @@ bool Zentrel::LVPrint()
         if (!job.hostGone())
             ComposePages();
         completed = !shared.PrintAborted;
-    } catch (const std::exception&) {
+    } catch (...) {
+        // A platform error, or a host handler that threw: a failed job.
         completed = false;
     }
     if (job.hostGone())
@@ -258,8 +295,7 @@ bool Zentrel::LVPrint()
     // The job is over; only an open preview keeps JobActive.
     shared.JobActive = JobWindows::PreviewShown();
     // A control deleted after its document was handed over raises nothing.
-    if (Zentrel* alive = job.liveControl())
-        emit alive->AfterPrint();
+    job.raiseAfterPrint();
     return result;
 }
 

@@ -72,7 +72,7 @@ private:
     {
         const int alignment = read("Alignment").toInt();
         font = read("Font").value<QFont>();
-        job.control.SurfaceFont = font;
+        job.SurfaceFont = font;
         captionAlign = job.hostRightToLeft() ? 1 : 0;
         glyphOffset = alignment == 1 ? nearest(item.Width / ptp * scale - 20 * printerRatio) : 0;
     }

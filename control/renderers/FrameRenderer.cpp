@@ -88,7 +88,7 @@ private:
         if (borderless)
             return;
         page->setFont(font);
-        job.control.SurfaceFont = font;
+        job.SurfaceFont = font;
         const int capH = nearest(surfaceLetterHeight(job) + 1.0);
         int capW = nearest(surfaceTextExtent(job, caption).width() + 2.0);
         if (exactWidth - 1 < capW)
@@ -118,7 +118,7 @@ private:
         DrawShapeOnPrinter(job, left, y - 1, w, h, 0, back, 1, 0, 0, 0, 1, 0);
         if (borderless)
             return;
-        job.control.SurfaceFont = font;
+        job.SurfaceFont = font;
         // Measured by the printer, in twips.
         const QSize letterPx = job.printerDC().textExtent(QStringLiteral("A"));
         const QSize captionPx = job.printerDC().textExtent(caption);

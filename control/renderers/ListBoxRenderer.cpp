@@ -5,6 +5,7 @@
 // check-box list.
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -253,7 +254,8 @@ private:
 
     JobContext& job;
     SharedState& shared;
-    FileListBox* const list;
+    // Watched: the job ends its drawing once the host deletes it.
+    const QPointer<FileListBox> list;
     const PrintItem& item;
     const bool print;
     const double tpp;
@@ -536,7 +538,8 @@ private:
 
     JobContext& job;
     SharedState& shared;
-    ListBox* const list;
+    // Watched: the job ends its drawing once the host deletes it.
+    const QPointer<ListBox> list;
     const PrintItem& item;
     const bool print;
     const double tpp;

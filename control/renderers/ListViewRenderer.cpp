@@ -1,6 +1,7 @@
 // List views as tables: one row per item (its text, then its sub-items),
 // a grey header row of the column headers, column blocks or a shrunk table
 // for a list wider than the page, and the header row again on each page.
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 
@@ -22,7 +23,7 @@ namespace {
 class ListViewPass
 {
 public:
-    ListViewPass(JobContext& job, ListView& list, bool print)
+    ListViewPass(JobContext& job, ListView* list, bool print)
         : m_job(job), m_shared(job.shared), m_list(list), m_print(print),
           m_tpp(job.shared.PageTwipsPerPixel), m_ps(job.printerScale())
     {
@@ -37,12 +38,12 @@ public:
     }
 
 private:
-    double width(int j) const { return m_list.columnHeaderWidth(j); }
+    double width(int j) const { return m_list->columnHeaderWidth(j); }
 
     // The list's font for a row.
     QFont rowFont() const
     {
-        const QFont own = m_list.font();
+        const QFont own = m_list->font();
         double size = own.pointSizeF();
         if (m_print)
             size *= 1.1;
@@ -77,7 +78,7 @@ private:
     void draw()
     {
         const PrintItem& item = m_job.item();
-        m_columns = m_list.columnHeaderCount();
+        m_columns = m_list->columnHeaderCount();
         if (m_print) {
             m_job.printerDC().setTextColor(Black);
             m_job.printerDC().setBkColor(White);
@@ -140,7 +141,7 @@ private:
     // font, on a preview page as on the printer.
     void takeRowHeight()
     {
-        QFont font = m_list.font();
+        QFont font = m_list->font();
         font =
             sized(font, font.pointSizeF() * 1.1 * (m_job.DrawScale != 1.0 ? m_job.DrawScale : 1.0));
         m_job.printer().setFont(Printer::Font::of(font));
@@ -152,8 +153,8 @@ private:
 
     void takeColours()
     {
-        m_backColour = rgbOf(m_list.BackColor());
-        m_foreColour = rgbOf(m_list.ForeColor());
+        m_backColour = rgbOf(m_list->BackColor());
+        m_foreColour = rgbOf(m_list->ForeColor());
         if (!m_print) {
             if (OffScreenDC* page = m_job.page()) {
                 page->setBackColor(m_backColour);
@@ -166,10 +167,10 @@ private:
     // page; false when the job or the composition stops.
     bool drawRows()
     {
-        const int n = m_list.itemCount();
+        const int n = m_list->itemCount();
         m_itemCount = n;
         m_firstCol = 1;
-        m_header = !m_list.HideColumnHeaders();
+        m_header = !m_list->HideColumnHeaders();
         m_repeatFirst = false;
         m_frame = m_job.control.GridLinesOK() ? 1 : 0;
 
@@ -216,7 +217,7 @@ private:
             m_job.printerDC().setBkColor(m_rowFill);
             m_job.printer().setFont(Printer::Font::of(font));
         } else if (OffScreenDC* page = m_job.page()) {
-            m_rowFill = headerRow ? HeaderGrey : rgbOf(m_list.BackColor());
+            m_rowFill = headerRow ? HeaderGrey : rgbOf(m_list->BackColor());
             page->setBackColor(m_rowFill);
             if (headerRow)
                 page->setTextColor(Black);
@@ -252,16 +253,16 @@ private:
         for (int j : cols) {
             QString text;
             if (headerRow)
-                text = m_list.columnHeaderText(j);
+                text = m_list->columnHeaderText(j);
             else if (j == 1)
-                text = m_list.itemText(i);
+                text = m_list->itemText(i);
             else
-                text = m_list.subItem(i, j - 1);
+                text = m_list->subItem(i, j - 1);
             const int w = cellWidth(j);
             // The preview's cells stand five pixels right of their column.
             TextCell cell = TextCell::at(m_job.ItemLeftPx.value + (m_print ? 0 : 5),
                                          m_job.CurrentY.value, w, m_rowH, text);
-            cell.align = m_list.columnHeaderAlignment(j);
+            cell.align = m_list->columnHeaderAlignment(j);
             cell.frame = m_frame != 0;
             cell.insets = true;
             cell.fill = m_rowFill;
@@ -316,7 +317,7 @@ private:
             3 * m_rowH + m_job.PortraitFootPadPx.value - m_job.LandscapeFootTrimPx.value;
         if (m_job.CurrentY.value < m_job.footTop().value - reserve)
             return true;
-        m_header = !m_list.HideColumnHeaders();
+        m_header = !m_list->HideColumnHeaders();
         m_job.NewPage();
         m_frame = m_job.control.GridLinesOK() ? 1 : 0;
         if (m_job.StopComposing)
@@ -352,7 +353,8 @@ private:
 
     JobContext& m_job;
     SharedState& m_shared;
-    ListView& m_list;
+    // Watched: the job ends its drawing once the host deletes it.
+    const QPointer<ListView> m_list;
     const bool m_print;
     const double m_tpp;
     const double m_ps;
@@ -384,7 +386,7 @@ void renderListView(JobContext& job, bool print)
     auto* list = qobject_cast<ListView*>(job.currentControl());
     if (!list)
         return;
-    ListViewPass(job, *list, print).run();
+    ListViewPass(job, list, print).run();
 }
 
 } // namespace

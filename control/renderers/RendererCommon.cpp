@@ -23,8 +23,8 @@ QSize surfaceTextExtent(const JobContext& job, const QString& text)
 {
     static DeviceContext screen(std::make_unique<ImageDevice>(1, 1, true));
     QFont font;
-    if (job.control.SurfaceFont) {
-        font = *job.control.SurfaceFont;
+    if (job.SurfaceFont) {
+        font = *job.SurfaceFont;
     } else {
         font = QFont(QStringLiteral("Arial"));
         font.setPointSizeF(8.25);

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <stdexcept>
+#include <utility>
 
 #include "HostFormFixture.h"
 #include "MdiHostForm.h"
@@ -413,6 +415,233 @@ TEST_F(HostGoesAway, AJobEndedWhileRecordsBesideOneAnotherWaitLeavesNothingWaiti
             EXPECT_EQ(recorder().pagesPerDocument().last(), 3);
             dispose(next);
             endHost();
+        }
+    }
+}
+
+// A control deleted or hidden while it waits beside a long record, and the
+// form, the control or an exception going from a host handler or from the
+// host's code while a box of the job is open: the job ends as it ends when
+// nothing waits beside anything, with no crash.
+TEST_F(HostGoesAway, WhatGoesWhileARecordWaitsEndsTheJobAsWhenNothingWaits)
+{
+    // Each form holds the doomed control and, where a record waits beside
+    // another, a long record level with it: at its left (the doomed control
+    // waits beside it) or, for the list, at its right (the list waits
+    // beside the doomed control).
+    enum class Beside
+    {
+        LongText, // a many-line box of 150 lines
+        LongGrid, // a grid of 150 rows
+        LongList  // a list box of 150 entries
+    };
+    enum class Doomed
+    {
+        List, // a list box of 150 entries
+        Box   // a many-line box of 150 lines
+    };
+    enum class Act
+    {
+        DeleteDoomed,
+        DeleteDoomedLater,
+        HideDoomed,
+        DeleteForm,
+        CloseForm, // the form deletes itself on close
+        DeleteControl,
+        Throw
+    };
+    enum class When
+    {
+        BeforePrint,
+        Page2,
+        AfterPrint,
+        InError,   // Page(2) deletes the box; the act runs while "# 91" is open
+        InPrinter, // while the box of a printer that cannot start is open
+        InMemory   // while the preview's box of low memory is open
+    };
+    struct Case
+    {
+        const char* name;
+        Beside beside;
+        Doomed doomed;
+        Act act;
+        When when;
+        bool asks = false; // a print shows "# 91", answered OK
+    };
+    const Case cases[] = {
+        {"list deleted beside text", Beside::LongText, Doomed::List, Act::DeleteDoomed, When::Page2},
+        {"list deleted later beside text", Beside::LongText, Doomed::List, Act::DeleteDoomedLater,
+         When::Page2},
+        {"list hidden beside text", Beside::LongText, Doomed::List, Act::HideDoomed, When::Page2},
+        {"form deleted beside text", Beside::LongText, Doomed::List, Act::DeleteForm, When::Page2},
+        {"control deleted beside text", Beside::LongText, Doomed::List, Act::DeleteControl,
+         When::Page2},
+        {"throw in Page beside text", Beside::LongText, Doomed::List, Act::Throw, When::Page2},
+        {"throw in BeforePrint", Beside::LongText, Doomed::List, Act::Throw, When::BeforePrint},
+        {"control deleted in BeforePrint", Beside::LongText, Doomed::List, Act::DeleteControl,
+         When::BeforePrint},
+        {"throw in AfterPrint", Beside::LongText, Doomed::List, Act::Throw, When::AfterPrint},
+        {"form deleted in AfterPrint", Beside::LongText, Doomed::List, Act::DeleteForm,
+         When::AfterPrint},
+        {"box deleted beside grid", Beside::LongGrid, Doomed::Box, Act::DeleteDoomed, When::Page2,
+         true},
+        {"form deleted in # 91", Beside::LongGrid, Doomed::Box, Act::DeleteForm, When::InError},
+        {"form closed in # 91", Beside::LongGrid, Doomed::Box, Act::CloseForm, When::InError},
+        {"control deleted in # 91", Beside::LongGrid, Doomed::Box, Act::DeleteControl,
+         When::InError},
+        {"throw in # 91", Beside::LongGrid, Doomed::Box, Act::Throw, When::InError},
+        {"form deleted in # 91, a list waiting", Beside::LongList, Doomed::Box, Act::DeleteForm,
+         When::InError},
+        {"control deleted in the printer's box", Beside::LongText, Doomed::List,
+         Act::DeleteControl, When::InPrinter},
+        {"form deleted in the memory box", Beside::LongText, Doomed::List, Act::DeleteForm,
+         When::InMemory},
+        {"throw in the memory box", Beside::LongText, Doomed::List, Act::Throw, When::InMemory},
+    };
+    struct Outcome
+    {
+        bool result = false;
+        QStringList messages;
+        int afterPrints = 0;
+        int ended = 0;
+        int killed = 0;
+        bool shown = false;
+    };
+    const auto lines = [](const char* stem) {
+        QStringList text;
+        for (int k = 0; k < 150; ++k)
+            text << QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(k);
+        return text;
+    };
+    const auto addLong = [&](QWidget* form, bool list, bool grid, int left) -> QWidget* {
+        if (grid) {
+            auto* table = new FlexGrid(form);
+            table->setRows(150);
+            table->setCols(2);
+            for (int row = 0; row < 150; ++row)
+                table->setTextMatrix(row, 0, QStringLiteral("Row%1").arg(row));
+            table->Move(left, 600, 3000, 3000);
+            return table;
+        }
+        if (list) {
+            auto* entries = new ListBox(form);
+            entries->Move(left, 600, 3000, 12000);
+            for (const QString& entry : lines("Entry"))
+                entries->AddItem(entry);
+            return entries;
+        }
+        auto* box = new MultiLineTextBox(form);
+        box->Move(left, 600, 3000, 3000);
+        box->setText(lines("Line").join(QLatin1Char('\n')));
+        return box;
+    };
+    const auto run = [&](const Case& c, bool waiting, bool preview) {
+        startHost();
+        auto* form = new QWidget();
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->resize(640, 900);
+        const bool doomedLeads = c.beside == Beside::LongList;
+        if (waiting)
+            addLong(form, c.beside == Beside::LongList, c.beside == Beside::LongGrid,
+                    doomedLeads ? 3600 : 300);
+        const QPointer<QWidget> doomed =
+            addLong(form, c.doomed == Doomed::List, false, doomedLeads ? 300 : 3600);
+        auto* control = new Zentrel(form);
+        control->InitProperties();
+        control->Move(8000, 0, 800, 375);
+        form->show();
+        Host host{form, control};
+        Outcome outcome;
+        bool acted = false;
+        const std::function<void()> act = [&c, &host, &acted, doomed] {
+            if (std::exchange(acted, true))
+                return;
+            switch (c.act) {
+            case Act::DeleteDoomed:
+                delete doomed.data();
+                break;
+            case Act::DeleteDoomedLater:
+                doomed->deleteLater();
+                break;
+            case Act::HideDoomed:
+                doomed->hide();
+                break;
+            case Act::DeleteForm:
+                delete host.form.data();
+                break;
+            case Act::CloseForm:
+                host.form->close();
+                break;
+            case Act::DeleteControl:
+                delete host.control.data();
+                break;
+            case Act::Throw:
+                throw std::runtime_error("host handler failed");
+            }
+        };
+        QObject::connect(control, &Zentrel::AfterPrint, control, [&outcome, &c, act] {
+            ++outcome.afterPrints;
+            if (c.when == When::AfterPrint)
+                act();
+        });
+        QObject::connect(control, &Zentrel::BeforePrint, control, [&c, act](bool&, qint16&) {
+            if (c.when == When::BeforePrint)
+                act();
+        });
+        onPage(control, 2, [this, &c, act, doomed] {
+            if (c.when == When::Page2) {
+                act();
+            } else if (c.when == When::InError && doomed) {
+                m_dialogs.answerMessage(Dialogs::Answer::OK, act);
+                delete doomed.data();
+            }
+        });
+        if (c.when == When::InPrinter) {
+            recorder().failNextDocument(QStringLiteral("out of paper"));
+            m_dialogs.answerMessage(Dialogs::Answer::OK, act);
+        } else if (c.when == When::InMemory) {
+            SharedState::get().AvailableMemory = [] { return quint64(1000); };
+            m_dialogs.answerMessage(Dialogs::Answer::OK, act);
+        } else if (c.asks && !preview) {
+            m_dialogs.answerMessage(Dialogs::Answer::OK);
+        }
+        const qsizetype before = m_dialogs.messages().size();
+        outcome.result = preview ? control->Preview() : control->LVPrint();
+        for (const ScriptedDialogs::Shown& box : m_dialogs.messages().mid(before))
+            outcome.messages << box.text;
+        outcome.ended = recorder().endedDocuments();
+        outcome.killed = recorder().killedDocuments();
+        outcome.shown = JobWindows::PreviewShown();
+        EXPECT_FALSE(SharedState::get().JobRunning);
+        EXPECT_TRUE(m_dialogs.allAnswersUsed());
+        dispose(host);
+        endHost();
+        return outcome;
+    };
+    for (const Case& c : cases) {
+        for (const bool preview : {false, true}) {
+            // The boxes of a failed read of a text box and of a printer are
+            // a print's; that of low memory is a preview's.
+            if (preview ? c.when == When::InError || c.when == When::InPrinter
+                        : c.when == When::InMemory)
+                continue;
+            SCOPED_TRACE(std::string(c.name) + (preview ? ", preview" : ", print"));
+            const Outcome alone = run(c, false, preview);
+            const Outcome waiting = run(c, true, preview);
+            EXPECT_EQ(waiting.result, alone.result);
+            EXPECT_EQ(waiting.messages, alone.messages);
+            EXPECT_EQ(waiting.afterPrints, alone.afterPrints);
+            EXPECT_EQ(waiting.killed, alone.killed);
+            EXPECT_EQ(waiting.ended, alone.ended);
+            EXPECT_EQ(waiting.shown, alone.shown);
+            if (c.act == Act::Throw) {
+                // A failed job, said so once; one thrown from AfterPrint
+                // was done by then.
+                const bool done = c.when == When::AfterPrint;
+                EXPECT_EQ(waiting.afterPrints, 1);
+                EXPECT_EQ(waiting.result, done);
+                EXPECT_EQ(waiting.ended, done && !preview ? 1 : 0);
+            }
         }
     }
 }

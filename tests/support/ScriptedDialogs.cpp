@@ -84,7 +84,13 @@ ScriptedDialogs::~ScriptedDialogs()
 
 void ScriptedDialogs::answerMessage(Answer answer)
 {
+    answerMessage(answer, nullptr);
+}
+
+void ScriptedDialogs::answerMessage(Answer answer, std::function<void()> whileOpen)
+{
     m_messageAnswers.append(answer);
+    m_whileOpen.append(std::move(whileOpen));
 }
 
 void ScriptedDialogs::answerInput(const QString& text)
@@ -142,10 +148,13 @@ Dialogs::Answer ScriptedDialogs::message(const QString& text, const QString& tit
         return closeAnswer(buttons);
     }
     const Answer answer = m_messageAnswers.takeFirst();
+    const std::function<void()> whileOpen = m_whileOpen.takeFirst();
     if (!answersOf(buttons).contains(answer)) {
         ADD_FAILURE() << "scripted answer " << answerName(answer) << " is not a button of "
                       << describe("message box", title, text);
     }
+    if (whileOpen)
+        whileOpen();
     return answer;
 }
 

@@ -35,6 +35,9 @@ public:
 
     // Answers, consumed in order, each by the next box of its kind.
     void answerMessage(Answer answer);
+    // Answers the next message box after running `whileOpen`, as a host's
+    // timer or window event would run while the modal box is open.
+    void answerMessage(Answer answer, std::function<void()> whileOpen);
     void answerInput(const QString& text);
     void answerFile(const QString& path); // an empty path cancels
     // The print set-up dialog: `choose` changes the request as a user
@@ -61,6 +64,7 @@ private:
     QList<std::function<bool(platform::PrintSetupRequest&)>> m_printSetupAnswers;
     QList<platform::PrintSetupRequest> m_printSetups;
     QList<Answer> m_messageAnswers;
+    QList<std::function<void()>> m_whileOpen;
     QList<QString> m_inputAnswers;
     QList<QString> m_fileAnswers;
     QList<Shown> m_shown;
