@@ -113,7 +113,7 @@ class PageComposer
 public:
     explicit PageComposer(Zentrel& control)
         : m_control(control), m_job(control.job()), m_shared(SharedState::get()),
-          m_printer(Printers::collection().current()), m_printing(m_shared.DirectPrint == 1)
+          m_printer(m_job.printer()), m_printing(m_job.printing())
     {
     }
 
@@ -128,7 +128,6 @@ public:
                                 ? m_shared.PrinterScale * 64.0
                                 : 64.0);
             prepareStopButton();
-            makeFirstPreviewPage();
             resizerToDesignScale();
             collectPrintItems();
             makeRoomForScrolledContent();
@@ -229,22 +228,6 @@ private:
                                        m_control.PagesDef() + QStringLiteral(" .... 1\n"));
         }
         m_job.yield();
-    }
-
-    // 7. The first preview page.
-    void makeFirstPreviewPage()
-    {
-        if (m_printing)
-            return;
-        m_shared.PreviewPages.clear();
-        const int viewWidth = JobWindows::SetPreviewViewSize(
-            nearest(m_printer.Width() / m_shared.PixelTwipsY), m_shared.PageHeightPx.value);
-        m_shared.PageWidthPx = {viewWidth};
-        setFootReserves(64.0);
-        auto first = std::make_unique<OffScreenDC>();
-        first->Initialize(JobWindows::PreviewViewDC(), m_shared.PageWidthPx.value,
-                          m_shared.PageHeightPx.value, m_control.ColorMode);
-        m_shared.PreviewPages.push_back(std::move(first));
     }
 
     // The host form's controls, each watched: the host may delete one

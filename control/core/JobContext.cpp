@@ -14,6 +14,7 @@
 #include "platform/gdi/ImageDevice.h"
 #include "platform/gdi/PrinterDevice.h"
 #include "platform/printing/Printers.h"
+#include "platform/printing/PageRecorder.h"
 #include "platform/runtime/Values.h"
 #include "platform/ui/Dialogs.h"
 
@@ -196,7 +197,31 @@ const PrintItem* JobContext::nextItem() const
 
 Printer& JobContext::printer() const
 {
+    if (m_recorder)
+        return *m_recorder;
     return Printers::collection().current();
+}
+
+PageRecorder& JobContext::recordPagesFor(const Printer& chosen)
+{
+    m_scratchDC.reset();
+    m_recorder = std::make_unique<PageRecorder>(chosen);
+    return *m_recorder;
+}
+
+std::vector<RecordedPage> JobContext::takeRecordedPages()
+{
+    std::vector<RecordedPage> pages;
+    if (m_recorder)
+        pages = m_recorder->takePages();
+    dropRecording();
+    return pages;
+}
+
+void JobContext::dropRecording()
+{
+    m_scratchDC.reset();
+    m_recorder.reset();
 }
 
 bool JobContext::composingSkippedPage() const
@@ -286,7 +311,7 @@ bool JobContext::yield()
 void JobContext::EndPrintJob()
 {
     JobWindows::Finito();
-    if (printing()) {
+    if (!previewing()) {
         shared.PreviewZoom = 1.0;
         shared.PageCount = 0;
     }
@@ -403,7 +428,7 @@ void JobContext::BreakPage()
     throwIfHostGone();
     try {
         // Twips per pixel of the margins from the second page on.
-        const double tpp = printing() ? printer().TwipsPerPixelY() : PreviewTwipsPerPixel;
+        const double tpp = printer().TwipsPerPixelY();
         const bool stopButton = !control.HideStopBtn();
         if (stopButton && shared.PageCount == FromPageCopy - 3)
             JobWindows::SetStopForeColor(Black);
@@ -426,12 +451,12 @@ void JobContext::BreakPage()
         DoEvents();
         throwIfHostGone();
 
-        if (!printing()) {
-            if (!finishPreviewPage(finished, fromPage, stopButton))
-                return;
-        } else {
-            finishPrintedPage(finished, fromPage);
-        }
+        if (previewing() && !previewMemoryLeft())
+            return;
+        // A preview raises Page once a page, below.
+        finishPrintedPage(finished, fromPage, !previewing());
+        if (previewing() && stopButton && finished >= fromPage)
+            JobWindows::SetStopForeColor(Black);
 
         qint16 pageNumber = qint16(shared.PageCount + 1);
         emit control.Page(pageNumber);
@@ -442,48 +467,29 @@ void JobContext::BreakPage()
     }
 }
 
-bool JobContext::finishPreviewPage(int finished, int fromPage, bool stopButton)
+bool JobContext::previewMemoryLeft()
 {
     const quint64 available = shared.AvailableMemory ? shared.AvailableMemory() : 0;
-    if (available != 0 && available < LowMemoryBytes) {
-        StopComposing = true;
-        shared.PageCount = qint16(shared.PageCount - 1);
-        Dialogs::current().message(QStringLiteral("Not enough Memory for Complete Preview"),
-                                   QString(), Dialogs::Icon::None);
-        return false;
-    }
-    OffScreenDC* current = page();
-    if (finished < fromPage) {
-        // A page before the range: the same page is cleared and used again
-        // for the next one.
-        if (current)
-            current->FillRect(-1, 0, shared.PageWidthPx.value, shared.PageHeightPx.value, QString(),
-                              0, 0, false, false, 0, false, 5);
+    if (available == 0 || available >= LowMemoryBytes)
         return true;
-    }
-    DrawPageTitles();
-    // The finished page is kept packed while the next is drawn.
-    if (current)
-        current->store();
-    if (stopButton)
-        JobWindows::SetStopForeColor(Black);
-    auto next = std::make_unique<OffScreenDC>();
-    next->Initialize(JobWindows::PreviewViewDC(), shared.PageWidthPx.value,
-                     shared.PageHeightPx.value, colorMode());
-    shared.PreviewPages.push_back(std::move(next));
-    shared.CurrentPage = qint16(shared.PreviewPages.size() - 1);
-    return true;
+    StopComposing = true;
+    shared.PageCount = qint16(shared.PageCount - 1);
+    Dialogs::current().message(QStringLiteral("Not enough Memory for Complete Preview"), QString(),
+                               Dialogs::Icon::None);
+    return false;
 }
 
-void JobContext::finishPrintedPage(int finished, int fromPage)
+void JobContext::finishPrintedPage(int finished, int fromPage, bool raisePage)
 {
     DoEvents();
     throwIfHostGone();
     if (finished >= fromPage) {
         PrintPageTitles();
-        qint16 pageNumber = qint16(shared.PageCount + 1);
-        emit control.Page(pageNumber);
-        throwIfHostGone();
+        if (raisePage) {
+            qint16 pageNumber = qint16(shared.PageCount + 1);
+            emit control.Page(pageNumber);
+            throwIfHostGone();
+        }
         printer().NewPage();
         printer().Print(QStringLiteral(" "));
     }
@@ -588,48 +594,6 @@ void JobContext::extendExtent(PagePx bottom)
 {
     if (!Places.empty())
         Places.reach(size_t(CurrentItem), pageIndex(), bottom);
-}
-
-// The header and footer cells of a page, as the printer draws them.
-namespace {
-
-TextCell titleCell(qint32 left, qint32 top, qint32 width, qint32 height, const QString& caption,
-                   qint32 align)
-{
-    TextCell cell = TextCell::at(left, top, width, height, caption);
-    cell.align = align;
-    cell.wordWrap = true;
-    cell.transparent = true;
-    return cell;
-}
-
-} // namespace
-
-void JobContext::DrawPageTitles()
-{
-    OffScreenDC* target = page();
-    if (!target || !target->dc())
-        return;
-    target->setFont(titleFont());
-    target->setBackColor(White);
-    target->setTextColor(Black);
-    const int width = shared.PageWidthPx.value - LeftMarginPx.value - RightMarginPx.value;
-    const int align = control.TopFootAlignTxt();
-    QString footer;
-    if (control.PagesNumbers())
-        footer = control.FootTitle() + QStringLiteral(" ") +
-                 Values::signBlank(shared.CurrentPage + FromPageCopy - 1);
-    // At the printed titles' places, so that the page's band is the
-    // printed page's.
-    const double pps = penScale();
-    paintTextCell(
-        *target->dc(),
-        titleCell(LeftMarginPx.value, footTop().value, width, FootMarginPx.value, footer, align),
-        pps, false);
-    paintTextCell(
-        *target->dc(),
-        titleCell(LeftMarginPx.value, 0, width, TopMarginPx.value, control.TopTitle(), align), pps,
-        false);
 }
 
 void JobContext::PrintPageTitles()

@@ -20,6 +20,8 @@
 namespace platform {
 class DeviceContext;
 class MemberError;
+class PageRecorder;
+class RecordedPage;
 } // namespace platform
 class OffScreenDC;
 class Zentrel;
@@ -137,8 +139,11 @@ public:
     std::vector<PrintItem> PrintItems;
 
     // ---- Reading the state ----
-    // Preview (DirectPrint 0) or print (1).
-    bool printing() const { return shared.DirectPrint == 1; }
+    // Every job draws on a printer: the chosen one, or for a preview a page
+    // recorder laid out as the chosen one.
+    bool printing() const { return true; }
+    // A preview (DirectPrint 0) rather than a print (1).
+    bool previewing() const { return shared.DirectPrint == 0; }
     // 2 colour, 0 black on white (the control's ColorMode).
     qint16 colorMode() const;
     // The scale between form twips and page pixels of this job.
@@ -150,12 +155,21 @@ public:
     QWidget* currentControl() const { return shared.CurrentControl.data(); }
     // The preview page being drawn; null when there is none (never index
     // past the pages).
-    OffScreenDC* page() const { return shared.previewPage(shared.CurrentPage); }
-    // The printer of the job and its device context. While pages before
+    OffScreenDC* page() const { return nullptr; }
+    // The printer of the job and its device context: the chosen printer, or
+    // while a preview records its pages, the recorder. While pages before
     // FromPage are composed, drawing goes to a scratch surface that is
     // thrown away, so nothing of them reaches the document.
     platform::Printer& printer() const;
     platform::DeviceContext& printerDC();
+    // Starts recording the job's pages for a preview, laid out as `chosen`
+    // lays them out; the recorder is the job's printer until the pages are
+    // taken or dropped.
+    platform::PageRecorder& recordPagesFor(const platform::Printer& chosen);
+    // Ends the recording: the pages of the sent document, or none when it
+    // was not sent (or nothing was recorded).
+    std::vector<platform::RecordedPage> takeRecordedPages();
+    void dropRecording();
     // Whether the page being composed lies before FromPage.
     bool composingSkippedPage() const;
 
@@ -279,7 +293,6 @@ public:
     Zentrel* liveControl() const;
 
     // ---- Titles of a finished page ----
-    void DrawPageTitles();
     void PrintPageTitles();
 
     // The title font (a copy of the control's TitlesFont).
@@ -289,14 +302,17 @@ private:
     // Where text cells are drawn: the printer's device context or the
     // preview page's; null when there is no page.
     platform::DeviceContext* cellDC();
-    // The steps of BreakPage: the finished preview page kept (false when
-    // the preview stops for want of memory) or the printed page ended, then
-    // the next page's margins.
-    bool finishPreviewPage(int finished, int fromPage, bool stopButton);
-    void finishPrintedPage(int finished, int fromPage);
+    // The steps of BreakPage: the finished page ended (its titles, Page
+    // raised when printing, the next page started), then the next page's
+    // margins.
+    void finishPrintedPage(int finished, int fromPage, bool raisePage);
     void startPageMargins(double twipsPerPixel);
 
+    // A preview composed onto a memory that runs short stops.
+    bool previewMemoryLeft();
+
     std::unique_ptr<platform::DeviceContext> m_scratchDC;
+    std::unique_ptr<platform::PageRecorder> m_recorder;
     QPointer<Zentrel> m_self;
     QPointer<QWidget> m_printedForm;
     bool m_watchingPrintedForm = false;

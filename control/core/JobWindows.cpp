@@ -17,18 +17,6 @@ void Finir()
     Prview::get().Finir();
 }
 
-DeviceContext* PreviewViewDC()
-{
-    return Prview::get().form().View->dc();
-}
-
-int SetPreviewViewSize(int width, int height)
-{
-    PreviewView* view = Prview::get().form().View;
-    view->setViewSize(width, height);
-    return view->width();
-}
-
 void SetPreviewBackColor(qint32 colour)
 {
     Prview::get().form().Back->setBackColor(colour);

@@ -44,14 +44,9 @@ namespace JobWindows {
 // preview pages are freed when the job was a preview, the progress window
 // is closed and the window is unloaded. Safe when nothing is open.
 void Finir();
-// The device context of the page surface `View`, on which each preview
-// page is initialised (null when there is none).
-platform::DeviceContext* PreviewViewDC();
-// Sizes the page surface; returns the width it took.
-int SetPreviewViewSize(int width, int height);
 // The colour of the frame area `Back` around the page.
 void SetPreviewBackColor(qint32 colour);
-// Fills the window as `setup` says, copies page index 0 onto the view and
+// Fills the window as `setup` says, shows page index 0 on the view and
 // shows the window without waiting.
 void ShowPreview(const PreviewWindowSetup& setup);
 // The previous-page button (grid renderers switch it off).

@@ -8,14 +8,12 @@
 #include <QScrollBar>
 
 #include "control/core/Interin.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/SharedState.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/Placement.h"
-#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/DoEvents.h"
-#include "platform/gdi/ImageDevice.h"
+#include "platform/printing/PageRecorder.h"
 
 using namespace platform;
 
@@ -59,41 +57,32 @@ PreviewView::PreviewView(QWidget* parent) : PictureBox(parent) {}
 
 PreviewView::~PreviewView() = default;
 
-void PreviewView::setViewSize(int width, int height)
+void PreviewView::showPage(int index)
 {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    QWidget::resize(width, height);
-    if (m_dc && m_dc->image().size() == QSize(width, height))
-        return;
-    if (m_dc)
-        m_retired.push_back(std::move(m_dc));
-    m_dc = std::make_unique<DeviceContext>(std::make_unique<ImageDevice>(width, height, true));
+    const RecordedPage* page = SharedState::get().previewPage(index);
+    m_page = page ? index : -1;
+    if (page) {
+        const QSizeF paper = page->paperTwips() * PixelsPerTwip;
+        QWidget::resize(std::max(1, qRound(paper.width())), std::max(1, qRound(paper.height())));
+    }
     update();
 }
 
-void PreviewView::Cls()
+QImage PreviewView::surface()
 {
-    if (!m_dc)
-        return;
-    const QImage current = m_dc->image();
-    const GdiRect all{0, 0, current.width(), current.height()};
-    m_dc->extTextOut(0, 0, Gdi::ETO_OPAQUE, &all, QString());
-    update();
-}
-
-QImage PreviewView::surface() const
-{
-    return m_dc ? m_dc->image() : QImage();
+    return grab().toImage();
 }
 
 void PreviewView::paintEvent(QPaintEvent* event)
 {
     PictureBox::paintEvent(event);
-    if (!m_dc)
+    const RecordedPage* page = SharedState::get().previewPage(m_page);
+    if (!page)
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, m_dc->image());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    page->paint(painter, PixelsPerTwip);
 }
 
 // ---- PrviewForm ----
@@ -362,15 +351,16 @@ void Prview::DrawIntoScrn()
 {
     if (!ViewReady || !m_form)
         return;
-    OffScreenDC* page = SharedState::get().previewPage(SharedState::get().CurrentPage);
-    if (!page)
+    const int current = SharedState::get().CurrentPage;
+    if (!SharedState::get().previewPage(current))
         return;
-    PreviewView* view = m_form->View;
-    view->Cls();
-    int width = -1;
-    int height = -1;
-    page->BlastToScreen(0, 0, width, height);
-    view->update();
+    m_form->View->showPage(current);
+}
+
+QImage Prview::pageImage(int index)
+{
+    const RecordedPage* page = SharedState::get().previewPage(index);
+    return page ? page->image(PreviewView::PixelsPerTwip) : QImage();
 }
 
 void Prview::NextPage()
@@ -436,10 +426,8 @@ void Prview::close(bool yield)
     ViewReady = false;
     shared.JobActive = false;
     if (shared.DirectPrint == 0) {
-        for (auto& page : shared.PreviewPages) {
-            if (page)
-                page->Finale();
-        }
+        if (m_form)
+            m_form->View->showPage(-1);
         shared.PreviewPages.clear();
     }
     Interin::get().Finito();
@@ -489,14 +477,8 @@ void Prview::ShowPreview(const PreviewWindowSetup& setup)
         f.Comb->AddItem(number);
     f.Comb->setText(setup.pageNumberText);
 
-    if (OffScreenDC* first = SharedState::get().previewPage(0)) {
-        if (ViewReady) {
-            f.View->Cls();
-            int width = -1;
-            int height = -1;
-            first->BlastToScreen(0, 0, width, height);
-        }
-    }
+    if (ViewReady)
+        f.View->showPage(0);
 
     const Qt::WindowStates state(setup.hostWindowState);
     if (state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
-#include <memory>
-#include <vector>
 
 #include "control/core/JobWindows.h"
 #include "platform/controls/Control.h"
@@ -13,36 +12,34 @@ class QScrollBar;
 namespace platform {
 class ComboBox;
 class CommandButton;
-class DeviceContext;
 } // namespace platform
 
-// The page surface of the preview window: a picture box that shows what is
-// copied onto its device context. The context is as large as the view; it
-// is made again when the view is given another size (the contexts it had
-// stay alive with the view, since pages keep pointing at the one they were
-// made on).
+// The page surface of the preview window: shows one preview page, drawn
+// from its recorded drawing at the window's scale whenever it is painted,
+// on white paper as large as the page's.
 class PreviewView : public platform::PictureBox
 {
     Q_OBJECT
 
 public:
+    // Pages are shown at 15 twips a pixel.
+    static constexpr double PixelsPerTwip = 1.0 / 15.0;
+
     explicit PreviewView(QWidget* parent = nullptr);
     ~PreviewView() override;
 
-    // Width and height in pixels.
-    void setViewSize(int width, int height);
-    platform::DeviceContext* dc() const { return m_dc.get(); }
-    // Empties the surface in its background colour.
-    void Cls();
+    // Shows the preview page at `index` (none: -1, or no such page), the
+    // view sized to its paper.
+    void showPage(int index);
+    int shownPage() const { return m_page; }
     // What the surface shows.
-    QImage surface() const;
+    QImage surface();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::unique_ptr<platform::DeviceContext> m_dc;
-    std::vector<std::unique_ptr<platform::DeviceContext>> m_retired;
+    int m_page = -1;
 };
 
 // The visual part of the preview window: its controls at their design
@@ -107,9 +104,12 @@ public:
     PrviewForm& form();
     bool isLoaded() const { return !m_form.isNull(); }
 
-    // Copies the current page onto the view; nothing when the view is not
+    // Shows the current page on the view; nothing when the view is not
     // ready or there is no page at that index.
     void DrawIntoScrn();
+    // The preview page at `index` as the view shows it (a null image when
+    // there is none): what tests and hosts read of a preview.
+    static QImage pageImage(int index);
     // Closes the preview as Close does, without letting pending events run
     // first: frees the preview pages, closes the progress window and
     // unloads the visual part.
@@ -118,8 +118,8 @@ public:
     // the page shown.
     void ArrangeView();
 
-    // Fills the window with a composed preview as `setup` says, copies
-    // page index 0 onto the view and shows the window without waiting: over
+    // Fills the window with a composed preview as `setup` says, shows
+    // page index 0 on the view and shows the window without waiting: over
     // the host form when that is in its normal state, else in the host
     // form's state.
     void ShowPreview(const PreviewWindowSetup& setup);

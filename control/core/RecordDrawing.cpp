@@ -493,5 +493,5 @@ void RecordDrawing::meetDeletedControl(const RendererRow& row)
 bool RecordDrawing::reportsFailedRead(const RendererRow& row) const
 {
     return row.failedRead == FailedRead::Report ||
-           (row.failedRead == FailedRead::ReportWhenPrinting && m_printing);
+           (row.failedRead == FailedRead::ReportWhenPrinting && !m_job.previewing());
 }

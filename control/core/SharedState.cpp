@@ -3,8 +3,6 @@
 #include <QFile>
 #include <memory>
 
-#include "control/core/OffScreenDC.h"
-
 using namespace platform;
 
 namespace {
@@ -47,9 +45,9 @@ void SharedState::reset()
     std::construct_at(this);
 }
 
-OffScreenDC* SharedState::previewPage(int index) const
+const platform::RecordedPage* SharedState::previewPage(int index) const
 {
     if (index < 0 || index >= int(PreviewPages.size()))
         return nullptr;
-    return PreviewPages[size_t(index)].get();
+    return &PreviewPages[size_t(index)];
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "control/core/PageUnits.h"
+#include "platform/printing/PageRecorder.h"
 
-class OffScreenDC;
 class Zentrel;
 
 // The values the control keeps once per process, shared by every instance
@@ -104,10 +104,11 @@ public:
     QPointer<QObject>& RichTextSource = drawing.RichTextSource;
     qint32& RichTextPos = drawing.RichTextPos;
 
-    // The preview pages of the last preview (index 0 first).
-    std::vector<std::unique_ptr<OffScreenDC>> PreviewPages;
+    // The pages of the last preview (index 0 first), as the chosen printer
+    // would print them.
+    std::vector<platform::RecordedPage> PreviewPages;
     // The page at `index`, null when there is none.
-    OffScreenDC* previewPage(int index) const;
+    const platform::RecordedPage* previewPage(int index) const;
 
     // Free physical memory in bytes; replaceable for tests.
     std::function<quint64()> AvailableMemory;

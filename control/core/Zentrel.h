@@ -315,6 +315,8 @@ private:
     // The printer set up and its document opened for a print job, the
     // first Page raised; false when the job is not to go on.
     bool preparePrinter(platform::Printer& printer, int t);
+    // The scales, font, margins and first output of a document on `printer`.
+    void startDocument(JobContext& job, platform::Printer& printer, int t);
     // The steps of Preview and LVPrint once the job is theirs.
     bool previewJob(JobContext& job);
     bool printJob(JobContext& job);

@@ -11,6 +11,7 @@
 #include "platform/controls/ControlMembers.h"
 #include "platform/controls/FormMember.h"
 #include "platform/gdi/DoEvents.h"
+#include "platform/printing/PageRecorder.h"
 #include "platform/printing/Printers.h"
 #include "platform/runtime/Values.h"
 #include "platform/ui/Dialogs.h"
@@ -21,9 +22,6 @@ namespace {
 
 // Twips per centimetre.
 constexpr double TwipsPerCm = 567.0;
-// Page pixels per centimetre of a preview's margins: those of a 96 dpi
-// printer, on the first page as on the later ones.
-constexpr double PreviewPixelsPerCm = TwipsPerCm / PreviewTwipsPerPixel;
 
 // Marks the one job (or dialog) running in this process; a second one asked
 // for from an event handler while the first yields is refused.
@@ -77,8 +75,9 @@ void splitButtonTexts(QString text, int passes, QString (&parts)[4])
 
 // Ends a preview that was stopped, or whose host went away: nothing is
 // shown, and the pages composed so far go.
-bool abandonPreview(SharedState& shared)
+bool abandonPreview(JobContext& job, SharedState& shared)
 {
+    job.dropRecording();
     JobWindows::Finir();
     shared.PrintAborted = false;
     return false;
@@ -134,7 +133,7 @@ bool Zentrel::Preview()
     try {
         return previewJob(job);
     } catch (...) {
-        return endThrownJob(job, [&shared] { abandonPreview(shared); });
+        return endThrownJob(job, [&job, &shared] { abandonPreview(job, shared); });
     }
 }
 
@@ -146,56 +145,79 @@ bool Zentrel::previewJob(JobContext& job)
     qint16 Mode = 0;
     emit BeforePrint(Cancel, Mode);
     if (job.hostGone())
-        return abandonPreview(shared);
+        return abandonPreview(job, shared);
     shared.PageCount = 0;
     CheckPrinter(true);
     if (job.hostGone())
-        return abandonPreview(shared);
+        return abandonPreview(job, shared);
     if (Cancel || shared.PrintAborted) {
         shared.PrintAborted = true;
         return false;
     }
     shared.PrintAborted = false;
     job.StopComposing = false;
-    job.DrawScale = m_Zoom / 100.0;
     SetPrinterColorMode(m_Color == v_Color ? 2 : 1);
-    setMargins(job, *this, PreviewPixelsPerCm);
     shared.DirectPrint = 0;
     JobWindows::Finir();
-    Printers::collection().current().setOrientation(m_Orientation + 1);
+    // The preview is the print job for the chosen printer, its pages
+    // recorded instead of printed.
+    shared.PrinterOrientation = qint16(m_Orientation + 1);
+    Printer& chosen = Printers::collection().current();
+    chosen.setOrientation(shared.PrinterOrientation);
+    Printer& recorder = job.recordPagesFor(chosen);
+    const int t = qMax(1, int(Values::toInt16(recorder.TwipsPerPixelY())));
+    startDocument(job, recorder, t);
 
     shared.JobActive = true;
     shared.PreviewOwner = this;
     qint16 pageNumber = qint16(shared.PageCount + 1);
     emit Page(pageNumber);
     if (job.hostGone())
-        return abandonPreview(shared);
+        return abandonPreview(job, shared);
     ComposePages();
 
     if (shared.PrintAborted) {
         // Stopped (or the host went away): nothing is shown, and the pages
         // composed so far go.
-        return abandonPreview(shared);
+        return abandonPreview(job, shared);
     }
     showPreview(job);
     job.raiseAfterPrint();
     return true;
 }
 
+void Zentrel::startDocument(JobContext& job, Printer& printer, int t)
+{
+    SharedState& shared = SharedState::get();
+    shared.PrinterScale = 7.058824 / printer.TwipsPerPixelX();
+    printer.setFont(Printer::Font::of(JobWindows::ClearFont()));
+    printer.setOrientation(shared.PrinterOrientation);
+    job.DrawScale = m_Zoom / 100.0;
+    setMargins(job, *this, TwipsPerCm / t);
+    // One blank opens the document, then the printer's escape text.
+    printer.Print(QStringLiteral(" "));
+    printer.Print(m_EscStr);
+}
+
 void Zentrel::showPreview(JobContext& job)
 {
     SharedState& shared = SharedState::get();
+    // The last page's titles, and the document's pages kept for the window.
+    shared.PageCount = qint16(shared.PageCount + 1);
+    job.PrintPageTitles();
+    shared.PageCount = qint16(shared.PageCount - 1);
+    job.printer().EndDoc();
+    shared.PreviewPages = job.takeRecordedPages();
     PreviewWindowSetup setup;
-    setup.downEnabled = shared.CurrentPage != 0;
+    setup.downEnabled = shared.PreviewPages.size() > 1;
     splitButtonTexts(m_BtnsView_Captions, 6, setup.captions);
     splitButtonTexts(m_BtnsView_ToolTipText, 7, setup.toolTips);
     QWidget* host = shared.HostForm.data();
     setup.windowCaption = host ? host->windowTitle() : QString();
-    // One number per stored page: from FromPage to the last page composed.
-    for (int number = m_FromPage; number <= shared.PageCount + 1; ++number)
-        setup.pageNumbers << QString::number(number);
+    // One number per stored page, from FromPage on.
+    for (int index = 0; index < int(shared.PreviewPages.size()); ++index)
+        setup.pageNumbers << QString::number(m_FromPage + index);
     setup.pageNumberText = QString::number(job.FromPageCopy - 1);
-    job.DrawPageTitles();
     shared.CurrentPage = 0;
     if (host) {
         const Qt::WindowStates state = host->windowState();

@@ -225,7 +225,8 @@ private:
             if (m_print) {
                 m_job.printerDC().setTextColor(m_fore);
                 m_job.printerDC().setBkColor(m_back);
-                JobWindows::RaiseProgress();
+                if (!m_job.previewing())
+                    JobWindows::RaiseProgress();
             }
             if (m_job.yield())
                 break;
@@ -438,6 +439,9 @@ private:
             m_job.DrawScale = m_savedScale;
             if (m_job.control.SideBySide())
                 m_job.CurrentY = {m_top};
+            // A previewed grid leaves the control in front.
+            if (m_job.previewing())
+                m_job.control.bringToFront();
         } else {
             m_job.CurrentY += PagePx{m_lastRowH};
             if (m_job.control.SideBySide())
@@ -448,7 +452,7 @@ private:
 
     void finish()
     {
-        if (m_print) {
+        if (m_print && !m_job.previewing()) {
             JobWindows::SetPreviewUpEnabled(false);
             // The face is laid out again (its buttons may have changed).
             m_job.control.UserControl_Resize();
@@ -467,7 +471,7 @@ private:
             m_job.DrawScale = m_savedScale;
         }
         m_grid.setVisible(true);
-        if (m_print) {
+        if (m_print && !m_job.previewing()) {
             JobWindows::RaiseProgress();
             m_job.yield();
         }

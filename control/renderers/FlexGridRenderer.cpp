@@ -297,7 +297,7 @@ private:
         int r = 0;
         while (r <= lastRow) {
             m_grid.setRow(r);
-            if (m_print) {
+            if (m_print && !m_job.previewing()) {
                 JobWindows::RaiseProgress();
                 m_job.yield();
             }
@@ -576,7 +576,7 @@ private:
             m_grid.setRow(m_savedRow);
             m_grid.setCol(m_savedCol);
         }
-        if (m_print) {
+        if (m_print && !m_job.previewing()) {
             JobWindows::RaiseProgress();
             m_job.yield();
         }

@@ -77,6 +77,8 @@ private:
     // the progress window in front.
     void finishPrint()
     {
+        if (job.previewing())
+            return;
         JobWindows::SetPreviewUpEnabled(false);
         JobWindows::RaiseProgress();
         job.yield();
@@ -149,7 +151,8 @@ private:
                 fore = rgbOf(list->ForeColor());
                 job.printerDC().setTextColor(fore);
                 job.printerDC().setBkColor(back);
-                JobWindows::RaiseProgress();
+                if (!job.previewing())
+                    JobWindows::RaiseProgress();
             } else if (OffScreenDC* page = job.page()) {
                 page->setTextColor(fore);
             }
@@ -246,6 +249,9 @@ private:
             if (job.control.SideBySide() && nextIsGrid(job))
                 job.CurrentY = {rowTop};
             finishPrint();
+            // A previewed list shows the control in front.
+            if (job.previewing())
+                job.control.bringToFront(true);
         } else {
             job.CurrentY = {rowTop};
             job.control.bringToFront(true);

@@ -179,7 +179,8 @@ private:
             if (m_print) {
                 m_job.printerDC().setTextColor(Black);
                 m_job.printerDC().setBkColor(White);
-                JobWindows::RaiseProgress();
+                if (!m_job.previewing())
+                    JobWindows::RaiseProgress();
             } else if (OffScreenDC* page = m_job.page()) {
                 page->setTextColor(m_foreColour);
             }
@@ -337,8 +338,15 @@ private:
                 m_job.CurrentY += PagePx{m_rowH};
             if (m_job.control.SideBySide())
                 m_job.CurrentY = {m_listTop};
-            JobWindows::SetPreviewUpEnabled(false);
             m_job.DrawScale = m_savedScale;
+            if (m_job.previewing()) {
+                // A previewed list shows the control in front, unless the
+                // end of the page range stopped the composition here.
+                if (!m_job.StopComposing)
+                    m_job.control.bringToFront(true);
+                return;
+            }
+            JobWindows::SetPreviewUpEnabled(false);
             JobWindows::RaiseProgress();
             m_job.yield();
             return;

@@ -237,8 +237,9 @@ void DeviceContext::draw(const GdiCall& call, const std::function<void(QPainter&
     // save and restore costs a new graphics state. Drawing that sets every
     // tool it uses may share the painter's tools with the calls before it.
     const auto setUpAndPaint = [&](QPainter& painter) {
-        if (painter.testRenderHint(QPainter::Antialiasing))
-            painter.setRenderHint(QPainter::Antialiasing, false);
+        const bool smooth = !m_device->alignsToPixels();
+        if (painter.testRenderHint(QPainter::Antialiasing) != smooth)
+            painter.setRenderHint(QPainter::Antialiasing, smooth);
         setUpBackground(painter);
         paint(painter);
     };

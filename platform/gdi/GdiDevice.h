@@ -36,6 +36,10 @@ public:
     // The device's pixels, for devices that keep them (a null image
     // otherwise); the source of copies from this device.
     virtual QImage image() const { return QImage(); }
+    // Whether drawing lands on whole device pixels, unsmoothed. A device
+    // whose pages are shown at another scale (a preview of a print) keeps
+    // smoothing, so that a line thinner than a shown pixel still shows.
+    virtual bool alignsToPixels() const { return true; }
     // Told of every drawing call before it is drawn.
     virtual void record(const GdiCall& call);
 };

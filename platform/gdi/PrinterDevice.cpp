@@ -87,6 +87,11 @@ int PrinterDevice::deviceCaps(int index) const
     }
 }
 
+bool PrinterDevice::alignsToPixels() const
+{
+    return !m_printer.shownAtAnotherScale();
+}
+
 void PrinterDevice::record(const GdiCall& call)
 {
     m_printer.recordGdiCall(call);

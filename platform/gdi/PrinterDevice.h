@@ -27,6 +27,7 @@ public:
     int deviceCaps(int index) const override;
     QFont defaultFont() const override { return printerFont(); }
     void record(const GdiCall& call) override;
+    bool alignsToPixels() const override;
 
 private:
     double twipsPerPixel() const;

@@ -27,14 +27,28 @@ bool PainterPrinter::beginDocument()
 bool PainterPrinter::beginPage()
 {
     endToolRun();
-    setUpNextPage(*m_device);
-    if (!m_device->newPage()) {
+    m_device = turnPage(m_painter, *m_device);
+    if (!m_device)
+        return false;
+    if (!m_painter.isActive()) {
         fail(QStringLiteral("The printer %1 could not start a new page.").arg(DeviceName()));
         return false;
     }
     m_painter.setTransform(twipsToDevice());
+    m_painter.setRenderHint(QPainter::Antialiasing);
     m_textFontSet = false;
     return true;
+}
+
+QPaintDevice* PainterPrinter::turnPage(QPainter&, QPaintDevice& device)
+{
+    auto& paged = static_cast<QPagedPaintDevice&>(device);
+    setUpNextPage(paged);
+    if (!paged.newPage()) {
+        fail(QStringLiteral("The printer %1 could not start a new page.").arg(DeviceName()));
+        return nullptr;
+    }
+    return &paged;
 }
 
 bool PainterPrinter::finishDocument()
@@ -68,7 +82,7 @@ void PainterPrinter::drawTextLine(const QRectF& box, const QString& text)
     m_painter.setPen(ColourValue::toQColor(ForeColor()));
     const double baseline = box.top() + ascentTwips();
     const ShapedLine& shaped = shapedLine(text);
-    if (shaped.asGlyphs) {
+    if (shaped.asGlyphs && drawsShapedGlyphs()) {
         // The glyphs of the line shaped when it was measured, on the
         // baseline the text would have.
         const QPointF origin(box.left(), baseline - shaped.ascent);

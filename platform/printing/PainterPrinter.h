@@ -6,6 +6,7 @@
 #include "platform/printing/Printer.h"
 
 class QPagedPaintDevice;
+class QPaintDevice;
 
 namespace platform {
 
@@ -22,7 +23,7 @@ protected:
 
     // The device of a new document, with the first page set up; null after
     // fail() when it cannot be had.
-    virtual QPagedPaintDevice* startDevice() = 0;
+    virtual QPaintDevice* startDevice() = 0;
     // Called after painting ended (`painted` false when the painter failed
     // to finish); true when the document went out.
     virtual bool finishDevice(bool painted) = 0;
@@ -31,6 +32,14 @@ protected:
     virtual void abandonDevice(QPainter& painter) = 0;
     // Sets up the next page of the open device before it begins.
     virtual void setUpNextPage(QPagedPaintDevice& device) = 0;
+    // Starts the next page: on a paged device, its next page. A device that
+    // keeps each page apart ends `painter` on the page it has and begins it
+    // on a new one, which it returns; null after fail() when it cannot.
+    virtual QPaintDevice* turnPage(QPainter& painter, QPaintDevice& device);
+    // Whether text shaped when measured is drawn as its glyphs (true), or
+    // as text laid out again where it is drawn, which a device that keeps
+    // drawing calls stores far smaller.
+    virtual bool drawsShapedGlyphs() const { return true; }
     // Maps twips from the printable area's origin to device coordinates.
     virtual QTransform twipsToDevice() const = 0;
 
@@ -63,7 +72,7 @@ private:
     bool m_textFontSet = false;
 
     QPainter m_painter;
-    QPagedPaintDevice* m_device = nullptr;
+    QPaintDevice* m_device = nullptr;
 };
 
 } // namespace platform

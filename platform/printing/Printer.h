@@ -277,9 +277,14 @@ protected:
 
     // Records a failure of the device; output stops until the document ends.
     void fail(const QString& error);
+    // Whether the pages are shown at another scale than they are drawn at
+    // (a preview), rather than printed.
+    virtual bool shownAtAnotherScale() const { return false; }
     // Told of every drawing call made on hDC() before it is drawn.
     virtual void recordGdiCall(const GdiCall&) {}
     friend class PrinterDevice;
+    // Lays its pages out as another printer does.
+    friend class PageRecorder;
     // One line of text in the current font, shaped when first measured or
     // printed and kept while the font stays resolved.
     const ShapedLine& shapedLine(const QString& line) const;

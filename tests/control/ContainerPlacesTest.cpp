@@ -62,7 +62,7 @@ protected:
                                    c.call.rect.right, c.call.rect.bottom);
         }
         EXPECT_TRUE(m_control->Preview());
-        return {texts, SharedState::get().previewPage(0)->page()};
+        return {texts, Prview::pageImage(0)};
     }
 };
 

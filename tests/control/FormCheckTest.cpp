@@ -74,6 +74,16 @@ Form besideAGrid(Kind grid, int rows, int height)
     return form;
 }
 
+// A long flexible grid with a column of small labels beside its first page.
+Form labelsBesideALongGrid(int rows, int labels)
+{
+    Form form;
+    form.add(box(Kind::FlexGrid, 300, 600, 4500, 240 * labels + 300, rows));
+    for (int k = 0; k < labels; ++k)
+        form.add(box(Kind::Label, 5200, 600 + 240 * k, 1500, 200, 1));
+    return form;
+}
+
 const Job Print96{96, 100};
 
 struct Fault
@@ -191,6 +201,18 @@ const Fault Faults[] = {
          return form;
      },
      {Print96, {96, 50}}},
+    {"a label below a data grid of 5 records in 2 columns",
+     [] {
+         Form form;
+         Control grid = box(Kind::DataGrid, 160, 638, 4971, 962, 5);
+         grid.columns = 2;
+         form.add(grid);
+         form.add(box(Kind::Label, 189, 2093, 4000, 400, 2));
+         return form;
+     },
+     {Print96, {96, 50}}},
+    {"small labels beside a long flexible grid",
+     [] { return labelsBesideALongGrid(600, 40); }, {{300, 100}}},
     {"a frame of check boxes crossing the foot",
      [] {
          Form form;

@@ -7,7 +7,6 @@
 
 #include "HostFormFixture.h"
 
-#include "control/core/OffScreenDC.h"
 #include "platform/controls/DataGrid.h"
 #include "platform/controls/FileListBox.h"
 #include "platform/controls/FlexGrid.h"
@@ -469,7 +468,7 @@ TEST_F(GridRenderers, PreviewRepeatsTheHeaderRowOnEachPage)
         ASSERT_GE(pages.size(), 3u);
         for (size_t p = 1; p < pages.size(); ++p) {
             // Inside the first cell of the page's first row, clear of its text.
-            const QImage image = pages[p]->page();
+            const QImage image = Prview::pageImage(int(p));
             const QColor sample = image.pixelColor(99, 65);
             EXPECT_EQ(sample, repeat ? QColor(192, 192, 192) : QColor(Qt::white)) << p;
         }

@@ -276,7 +276,7 @@ TEST_F(GrownText, PreviewPagesHoldThePrintedLines)
             const int foot =
                 SharedState::get().PageHeightPx.value - qRound(1.5 * 37.8 * job.zoom / 100);
             const QList<QPair<int, int>> runs =
-                InkPages::inkRuns(pages[size_t(p)]->page(), QRect(left, 0, 80, foot + 6));
+                InkPages::inkRuns(Prview::pageImage(p), QRect(left, 0, 80, foot + 6));
             ASSERT_FALSE(runs.isEmpty());
             EXPECT_LE(runs.last().second, foot) << "page " << p + 1;
             shown += int(runs.size());
@@ -370,7 +370,7 @@ TEST_F(GrownText, GrownRowsKeepTheirPartsAndLeaveNothingBehind)
             continue;
         m_control->setGridLinesOK(false);
         ASSERT_TRUE(m_control->Preview());
-        const QImage preview = SharedState::get().PreviewPages.front()->page();
+        const QImage preview = Prview::pageImage(0);
         // Over the "Hg" that starts both lines: the grid's left, the left
         // margin (0.5 cm at 37.8 pixels) and the cell's inset.
         const int left = qRound(6000 / 15.0) + 19 + 4;

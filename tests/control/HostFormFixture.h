@@ -8,7 +8,7 @@
 #include "support/TempDirTest.h"
 
 #include "control/core/JobWindows.h"
-#include "control/core/OffScreenDC.h"
+#include "control/core/Prview.h"
 #include "control/core/SharedState.h"
 #include "control/core/Zentrel.h"
 #include "platform/controls/ComboBox.h"

@@ -94,8 +94,7 @@ protected:
 
     static QImage pageImage(size_t index)
     {
-        const auto& pages = SharedState::get().PreviewPages;
-        return index < pages.size() && pages[index]->dc() ? pages[index]->dc()->image() : QImage();
+        return Prview::pageImage(int(index));
     }
 };
 

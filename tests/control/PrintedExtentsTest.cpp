@@ -487,7 +487,7 @@ TEST_F(PrintedExtents, ThePreviewPlacesThemAsThePrintDoes)
     m_control->Move(9600, 0, 800, 375);
     ASSERT_TRUE(m_control->Preview());
     {
-        const QImage first = SharedState::get().PreviewPages.front()->page();
+        const QImage first = Prview::pageImage(0);
         const int line = previewInk(first, 300, 1000);
         const int beside = previewInk(first, 6600, 1000);
         ASSERT_GE(line, 0);
@@ -505,10 +505,10 @@ TEST_F(PrintedExtents, ThePreviewPlacesThemAsThePrintDoes)
         ASSERT_TRUE(m_control->Preview());
         const auto& pages = SharedState::get().PreviewPages;
         ASSERT_EQ(pages.size(), 2u);
-        EXPECT_LT(previewInk(pages[0]->page(), 1600, 2500), 0);
-        const int remark = previewInk(pages[1]->page(), 1600, 2500);
+        EXPECT_LT(previewInk(Prview::pageImage(0), 1600, 2500), 0);
+        const int remark = previewInk(Prview::pageImage(1), 1600, 2500);
         ASSERT_GE(remark, 0);
-        EXPECT_NEAR(previewInk(pages[1]->page(), 300, 1200), remark, 3);
+        EXPECT_NEAR(previewInk(Prview::pageImage(1), 300, 1200), remark, 3);
         m_control->ClosePreviewForms();
     }
 }

@@ -114,7 +114,7 @@ protected:
             printed.emplace_back(c.page, c.call.op, c.call.text, c.call.rect.left, c.call.rect.top,
                                  c.call.rect.right, c.call.rect.bottom, c.call.from, c.call.to);
         EXPECT_TRUE(m_control->Preview());
-        return {printed, SharedState::get().previewPage(0)->page()};
+        return {printed, Prview::pageImage(0)};
     }
     QList<Call> callsOf(const QString& op)
     {

@@ -5,7 +5,6 @@
 #include "HostFormFixture.h"
 #include "ThreePageForm.h"
 #include "control/core/Interin.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/Prview.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/gdi/DeviceContext.h"
@@ -50,7 +49,7 @@ protected:
     {
         const QImage view = form().View->surface();
         for (int i = 0; i < int(SharedState::get().PreviewPages.size()); ++i) {
-            const QImage page = SharedState::get().PreviewPages[i]->page();
+            const QImage page = Prview::pageImage(i);
             if (page.convertToFormat(QImage::Format_RGB32) ==
                 view.copy(page.rect()).convertToFormat(QImage::Format_RGB32))
                 return i;
@@ -161,7 +160,7 @@ TEST_F(PreviewWindow, ScrollBarsFollowThePageSize)
     ASSERT_EQ(f.Back->size(), QSize(800, 577));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        f.View->setViewSize(c.view.width(), c.view.height());
+        f.View->resize(c.view);
         Prview::get().ArrangeView();
         EXPECT_EQ(!f.HScrl->isHidden(), c.horizontal);
         EXPECT_EQ(!f.VScrl->isHidden(), c.vertical);
@@ -184,7 +183,7 @@ TEST_F(PreviewWindow, ZoomDrawsLargerAndTheBarsFollowThePage)
     // The width of the first page's label as drawn, in pixels.
     const auto inkWidth = [this] {
         const QImage page =
-            SharedState::get().PreviewPages[0]->page().convertToFormat(QImage::Format_RGB32);
+            Prview::pageImage(0).convertToFormat(QImage::Format_RGB32);
         // Below the top title, above the foot title: the label's line.
         int left = page.width();
         int right = -1;

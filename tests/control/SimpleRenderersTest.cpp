@@ -250,15 +250,17 @@ TEST_F(SimpleRenderers, GlyphsAndPictureScale)
         add<CheckBox>("Washed", 600, 300, 2400, 300)->setValue(c.value);
         addControl();
         ASSERT_TRUE(m_control->Preview());
-        const QImage page = SharedState::get().previewPage(0)->page();
+        const QImage page = Prview::pageImage(0);
         // The glyph lies in the top left corner (the page number is lower).
         int dark = 0;
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 140; ++x)
                 dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        // The box's border, drawn from 300 dpi printer pixels at 96 dpi;
+        // a tick darkens more.
         const int border = 4 * 12;
         if (c.ticked)
-            EXPECT_GT(dark, border + 8) << c.value;
+            EXPECT_GT(dark, border + 2) << c.value;
         else
             EXPECT_LE(dark, border) << c.value;
     }
@@ -274,7 +276,7 @@ TEST_F(SimpleRenderers, GlyphsAndPictureScale)
         printed << QSize(only(QStringLiteral("StretchBlt")).call.rect.width(),
                          only(QStringLiteral("StretchBlt")).call.rect.height());
         ASSERT_TRUE(m_control->Preview());
-        const QImage page = SharedState::get().previewPage(0)->page();
+        const QImage page = Prview::pageImage(0);
         int ink = 0;
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x)
@@ -343,7 +345,7 @@ TEST_F(SimpleRenderers, ThePdfMatchesThePreviewPage)
 {
     buildEveryKind();
     ASSERT_TRUE(m_control->Preview());
-    const QImage preview = SharedState::get().previewPage(0)->page();
+    const QImage preview = Prview::pageImage(0);
     m_printers->select(QStringLiteral("PDF"));
     ASSERT_TRUE(m_control->LVPrint());
     const QString pdf =
@@ -429,9 +431,9 @@ TEST_F(SimpleRenderers, APrintedChartKeepsItsSize)
     EXPECT_EQ(chart->Height(), 2500);
 }
 
-// A right-justified check box moves its preview glyph right by its width
-// less 20 x PrinterRatio once: 160 - 20 x 4.8 / 7.2 pixels on the 300 dpi
-// recorder.
+// A right-justified check box moves its glyph right by its width less
+// 20 x PrinterRatio once: 2400 / 4.8 - 20 x 4.8 / 7.2 = 487 pixels on the
+// 300 dpi recorder, 156 in the preview (96 dpi).
 TEST_F(SimpleRenderers, ARightJustifiedGlyphMovesOnce)
 {
     QList<int> glyphLeft;
@@ -442,7 +444,7 @@ TEST_F(SimpleRenderers, ARightJustifiedGlyphMovesOnce)
         check->setAlignment(alignment);
         addControl();
         ASSERT_TRUE(m_control->Preview());
-        const QImage page = SharedState::get().previewPage(0)->page();
+        const QImage page = Prview::pageImage(0);
         int left = -1;
         for (int x = 0; left < 0 && x < page.width(); ++x)
             for (int y = 0; left < 0 && y < 200; ++y)
@@ -450,5 +452,5 @@ TEST_F(SimpleRenderers, ARightJustifiedGlyphMovesOnce)
                     left = x;
         glyphLeft << left;
     }
-    EXPECT_EQ(glyphLeft[1] - glyphLeft[0], 147);
+    EXPECT_NEAR(glyphLeft[1] - glyphLeft[0], 487 * 96 / 300.0, 1.0);
 }

@@ -81,8 +81,8 @@ protected:
     {
         QList<QImage> pages;
         EXPECT_TRUE(m_control->Preview());
-        for (const auto& page : SharedState::get().PreviewPages)
-            pages << page->page();
+        for (int i = 0; i < int(SharedState::get().PreviewPages.size()); ++i)
+            pages << Prview::pageImage(i);
         m_control->ClosePreviewForms();
         return pages;
     }
@@ -312,12 +312,13 @@ TEST_F(TextCells, PreviewPagesCarryThePrintedRows)
             // margin's footer.
             const int left =
                 qRound(px(300, 96, 100) + qRound(0.5 * 37.8 * zoom / 100)) * zoom / 100;
-            const int foot = pages[0].height() - qRound(1.5 * 37.8 * zoom / 100);
-            const QRect column(left + 1, 0, qRound(px(600, 96, zoom)), foot);
             std::optional<double> offset;
             std::optional<int> height;
             for (int p = 0; p < pages.size(); ++p) {
                 const QList<Word> rows = InkPages::wordsOn(words, p + 1, QStringLiteral("Hg"));
+                // Down to the last printed row, above the page's footer.
+                const int foot = rows.isEmpty() ? 0 : qRound(rows.last().box.bottom()) + 3;
+                const QRect column(left + 1, 0, qRound(px(600, 96, zoom)), foot);
                 const auto runs = InkPages::inkRuns(pages[p], column);
                 ASSERT_EQ(runs.size(), rows.size()) << "page " << p + 1;
                 for (int i = 0; i < rows.size(); ++i) {

@@ -93,9 +93,13 @@ protected:
             } else if (call.call.op == QStringLiteral("DrawText") && call.call.text == "Mid") {
                 text = call.call;
             }
-            frames += call.call.op == QStringLiteral("FrameRect");
+            if (call.call.op == QStringLiteral("FrameRect")) {
+                ++frames;
+                m_printedFrame = call.call.rect;
+            }
         }
         ASSERT_EQ(text.op, QStringLiteral("DrawText"));
+        m_printedText = text.rect;
         EXPECT_EQ(text.textColor, c.drawnFore);
         EXPECT_EQ(text.flags & (Gdi::DT_RIGHT | Gdi::DT_CENTER),
                   c.drawnAlignment == 1   ? Gdi::DT_RIGHT
@@ -111,12 +115,20 @@ protected:
         }
     }
 
+    GdiRect m_printedText;
+    GdiRect m_printedFrame;
+
     void checkPreviewed(const Case& c)
     {
         ASSERT_TRUE(m_control->Preview());
         const QImage page =
-            SharedState::get().previewPage(0)->page().convertToFormat(QImage::Format_RGB32);
-        const QRect cell(59, 119, 189, 17);
+            Prview::pageImage(0).convertToFormat(QImage::Format_RGB32);
+        // The printed caption's box (300 dpi printer pixels) on the page as
+        // the preview shows it (96 dpi).
+        const double f = 96.0 / 300.0;
+        const QRect cell(qRound(m_printedText.left * f), qRound(m_printedText.top * f),
+                         qRound((m_printedText.right - m_printedText.left) * f),
+                         qRound((m_printedText.bottom - m_printedText.top) * f));
         const QRgb back = rgbOf(c.transparent ? 0xFFFFFF : c.drawnBack);
         EXPECT_EQ(page.pixel(cell.left() + 3, cell.bottom() - 3) & 0xFFFFFF, back & 0xFFFFFF);
         QRect ink;
@@ -136,9 +148,12 @@ protected:
         ASSERT_GT(notBack, 10);
         EXPECT_GT(nearFore, 3);
         if (c.framed) {
+            // The printed frame's top edge, a printer pixel thin: a third
+            // of a preview pixel, so grey on the paper's white.
+            const int top = int(m_printedFrame.top * f);
             int black = 0;
             for (int x = cell.left(); x < cell.right(); ++x)
-                black += distance(page.pixel(x, cell.top() - 1), qRgb(0, 0, 0)) < 60;
+                black += qGray(page.pixel(x, top)) < 240;
             EXPECT_GE(black, cell.width() * 9 / 10);
             return;
         }

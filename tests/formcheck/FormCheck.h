@@ -39,15 +39,20 @@ struct Printed
 // Prints `form` on the built-in "PDF" printer as `job`, in the current
 // folder.
 Printed print(const Form& form, const Job& job);
-// The pages of a preview of `form` at Zoom 100.
-QList<QImage> preview(const Form& form);
+// The pages of a preview of `form` for the "PDF" printer of the job's
+// resolution at the job's Zoom, as the preview window shows them (at
+// `PreviewDpi`).
+constexpr double PreviewDpi = 96;
+QList<QImage> preview(const Form& form, const Job& job);
 
 // The faults of one print.
 QStringList checkPrint(const Form& form, const Printed& printed);
-// The faults of a preview against the print at 96 dpi, Zoom 100.
-QStringList checkPreview(const Form& form, const Printed& at96, const QList<QImage>& pages);
+// The faults of a preview (its pages at `previewDpi`) against the print of
+// the same job.
+QStringList checkPreview(const Form& form, const Printed& print, const QList<QImage>& pages,
+                         double previewDpi = PreviewDpi);
 
-// Every job and the preview of `form`; each message names its job.
+// Every job of `form`, printed and previewed; each message names its job.
 QStringList checkAll(const Form& form, const QList<Job>& jobs, bool withPreview = true);
 
 } // namespace FormCheck

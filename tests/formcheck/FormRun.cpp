@@ -5,7 +5,6 @@
 #include "FormCheck.h"
 #include "control/core/Interin.h"
 #include "control/core/JobWindows.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/Prview.h"
 #include "control/core/SharedState.h"
 #include "control/core/Zentrel.h"
@@ -100,31 +99,29 @@ Printed print(const Form& form, const Job& job)
     return printed;
 }
 
-QList<QImage> preview(const Form& form)
+QList<QImage> preview(const Form& form, const Job& job)
 {
-    Host host(form, 96);
+    Host host(form, job.dpi);
+    host.control->setZoom(qint16(job.zoom));
     QList<QImage> pages;
     if (!host.control->Preview())
         return pages;
-    for (const auto& page : SharedState::get().PreviewPages)
-        pages << page->page().convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < int(SharedState::get().PreviewPages.size()); ++i)
+        pages << Prview::pageImage(i).convertToFormat(QImage::Format_RGB32);
     return pages;
 }
 
 QStringList checkAll(const Form& form, const QList<Job>& jobs, bool withPreview)
 {
     QStringList faults;
-    Printed at96;
     for (const Job& job : jobs) {
         const Printed printed = print(form, job);
         for (const QString& fault : checkPrint(form, printed))
             faults << job.name() + QStringLiteral(": ") + fault;
-        if (job.dpi == 96 && job.zoom == 100)
-            at96 = printed;
-    }
-    if (withPreview && !at96.pdf.isEmpty()) {
-        for (const QString& fault : checkPreview(form, at96, preview(form)))
-            faults << QStringLiteral("preview: ") + fault;
+        if (!withPreview || printed.pdf.isEmpty())
+            continue;
+        for (const QString& fault : checkPreview(form, printed, preview(form, job)))
+            faults << job.name() + QStringLiteral(", preview: ") + fault;
     }
     return faults;
 }

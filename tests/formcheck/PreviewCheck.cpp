@@ -1,7 +1,10 @@
-// The preview against the print: each page of the preview shows the same
-// controls as the same page of the print at 96 dpi and Zoom 100. The print's
+// The preview against the print of the same job (printer resolution and
+// Zoom): the same pages, each showing the same controls, and each printed
+// word's ink at its place scaled to the preview page, and no control's text
+// on a preview page whose printed page has none of its words. The print's
 // controls are its words'; the preview's are told by the hues of their
-// texts, counted on the painted page.
+// texts, counted on the painted page (some kinds print their rows in black:
+// their words are found by their ink alone).
 #include <QSet>
 
 #include "FormCheck.h"
@@ -33,25 +36,14 @@ QSet<int> huesOn(const QImage& page)
     return shown;
 }
 
-// The controls with words on `page`. Their texts are in their own colours
-// on the preview page but a grid's header row and the captions of check
-// boxes and option buttons: those are black there, and left aside.
-bool blackOnPreview(Kind kind)
-{
-    return kind == Kind::CheckBox || kind == Kind::OptionButton;
-}
+// The controls with words on `page`.
 QSet<int> printedOn(const Form& form, const Printed& printed, int page)
 {
     QSet<int> on;
     for (const InkPages::Word& w : printed.words) {
         const int owner = Form::owner(w.text);
-        if (w.page != page || owner < 0 || owner >= form.controls.size())
-            continue;
-        const Control& c = form.controls[owner];
-        if (blackOnPreview(c.kind) ||
-            (isGridLike(c.kind) && form.tokens(owner).indexOf(w.text) < c.columns))
-            continue;
-        on.insert(owner);
+        if (w.page == page && owner >= 0 && owner < form.controls.size())
+            on.insert(owner);
     }
     return on;
 }
@@ -69,16 +61,54 @@ QString names(const Form& form, const QSet<int>& hues, const QSet<int>& likely)
     return out.join(QStringLiteral(" or "));
 }
 
+// Whether `box` (preview pixels, grown by a pixel each way for rounding)
+// holds a pixel darker than the paper's white by a third.
+bool inkIn(const QImage& page, const QRectF& box)
+{
+    const QRect area = box.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(page.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(line[x]) < 170)
+                return true;
+    }
+    return false;
+}
+
+// The printed words whose place on the same preview page holds no ink.
+QStringList wordsWithoutInk(const Printed& printed, const QList<QImage>& pages,
+                            double previewDpi)
+{
+    QStringList missing;
+    const double scale = previewDpi / printed.job.dpi;
+    for (const InkPages::Word& w : printed.words) {
+        if (w.page > pages.size())
+            continue;
+        const QRectF box(w.box.topLeft() * scale, w.box.size() * scale);
+        if (!inkIn(pages[w.page - 1], box))
+            missing << QStringLiteral("%1 (page %2 at %3,%4)")
+                           .arg(w.text)
+                           .arg(w.page)
+                           .arg(box.x(), 0, 'f', 0)
+                           .arg(box.y(), 0, 'f', 0);
+    }
+    return missing;
+}
+
 } // namespace
 
-QStringList checkPreview(const Form& form, const Printed& at96, const QList<QImage>& pages)
+QStringList checkPreview(const Form& form, const Printed& print, const QList<QImage>& pages,
+                         double previewDpi)
 {
     QStringList faults;
-    if (pages.size() != at96.pages)
-        faults << QStringLiteral("%1 pages, the print %2").arg(pages.size()).arg(at96.pages);
-    for (int page = 1; page <= std::max(int(pages.size()), at96.pages); ++page) {
+    if (pages.size() != print.pages)
+        faults << QStringLiteral("%1 pages, the print %2").arg(pages.size()).arg(print.pages);
+    const QStringList missing = wordsWithoutInk(print, pages, previewDpi);
+    if (!missing.isEmpty())
+        faults << QStringLiteral("no ink where the print has %1").arg(missing.join(", "));
+    for (int page = 1; page <= std::max(int(pages.size()), print.pages); ++page) {
         const QSet<int> shown = page <= pages.size() ? huesOn(pages[page - 1]) : QSet<int>();
-        const QSet<int> printedControls = printedOn(form, at96, page);
+        const QSet<int> printedControls = printedOn(form, print, page);
         QSet<int> printed;
         for (int i : printedControls)
             printed.insert(i % Hues);
@@ -86,10 +116,6 @@ QStringList checkPreview(const Form& form, const Printed& at96, const QList<QIma
             faults << QStringLiteral("page %1 shows %2, which the print has not there")
                           .arg(page)
                           .arg(names(form, shown - printed, {}));
-        if (printed - shown != QSet<int>())
-            faults << QStringLiteral("page %1 lacks %2, which the print has there")
-                          .arg(page)
-                          .arg(names(form, printed - shown, printedControls));
     }
     return faults;
 }
