@@ -12,7 +12,6 @@
 #include "control/core/HostFormAdapter.h"
 #include "control/core/JobContext.h"
 #include "control/core/JobWindows.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/RecordDrawing.h"
 #include "control/core/RendererTable.h"
 #include "control/core/SharedState.h"
@@ -113,7 +112,7 @@ class PageComposer
 public:
     explicit PageComposer(Zentrel& control)
         : m_control(control), m_job(control.job()), m_shared(SharedState::get()),
-          m_printer(m_job.printer()), m_printing(m_job.printing())
+          m_printer(m_job.printer())
     {
     }
 
@@ -124,7 +123,7 @@ public:
             setScales();
             findHostForm();
             setPageSize();
-            setFootReserves(m_control.Orientation() == Zentrel::Landscape && m_printing
+            setFootReserves(m_control.Orientation() == Zentrel::Landscape
                                 ? m_shared.PrinterScale * 64.0
                                 : 64.0);
             prepareStopButton();
@@ -157,8 +156,8 @@ private:
     void setScales()
     {
         m_shared.PageNumberOffset = m_job.FromPageCopy;
-        m_shared.PixelTwipsX = m_printing ? m_printer.TwipsPerPixelX() : 14.7;
-        m_shared.PixelTwipsY = m_printing ? m_printer.TwipsPerPixelY() : 14.7;
+        m_shared.PixelTwipsX = m_printer.TwipsPerPixelX();
+        m_shared.PixelTwipsY = m_printer.TwipsPerPixelY();
         m_control.ColorMode = qint16(2 - 2 * int(m_control.Color()));
         if (m_control.PrViewMonochrome())
             m_control.ColorMode = 0;
@@ -184,28 +183,21 @@ private:
         JobWindows::ShowProgressOverlay(hostWidget, &m_control, m_control.HideStopBtn());
         m_job.throwIfHostGone();
         // The first control's place counts from 20 pixels below the top
-        // margin, in preview as in print.
+        // margin.
         m_job.CurrentY = m_job.TopMarginPx + PagePx{20};
     }
 
-    // 4. The page in page pixels. A preview page is as high as the page a
-    // 96 dpi printer prints, so that its foot is that page's.
+    // 4. The page in the printer's pixels.
     void setPageSize()
     {
         const double paperWidth = nearest(m_printer.Width());
         const double paperHeight = nearest(m_printer.Height());
-        if (!m_printing) {
-            m_shared.PageTwipsPerPixel = PreviewTwipsPerPixel;
-            m_shared.PageHeightPx = {nearest(paperHeight / PreviewTwipsPerPixel / 1.0064)};
-            m_shared.PageWidthPx = {nearest(paperWidth / PreviewTwipsPerPixel / 1.064)};
-        } else {
-            m_shared.PageTwipsPerPixel = m_printer.TwipsPerPixelX();
-            m_shared.PageHeightPx = {nearest(paperHeight / m_printer.TwipsPerPixelY() / 1.0064)};
-            m_shared.PageWidthPx = {nearest(paperWidth / m_printer.TwipsPerPixelX() / 1.0064)};
-        }
+        m_shared.PageTwipsPerPixel = m_printer.TwipsPerPixelX();
+        m_shared.PageHeightPx = {nearest(paperHeight / m_printer.TwipsPerPixelY() / 1.0064)};
+        m_shared.PageWidthPx = {nearest(paperWidth / m_printer.TwipsPerPixelX() / 1.0064)};
     }
 
-    // 5. Foot reserves of the grid renderers (again in 7 for a preview).
+    // 5. Foot reserves of the grid renderers.
     void setFootReserves(double landscapeDivisor)
     {
         if (m_control.Orientation() == Zentrel::Landscape) {
@@ -538,7 +530,6 @@ private:
     JobContext& m_job;
     SharedState& m_shared;
     Printer& m_printer;
-    const bool m_printing;
     QPointer<QWidget> m_host;
     // The resizer found in step 8 and what it had before the job.
     QPointer<QWidget> m_resizer;

@@ -6,7 +6,6 @@
 
 #include "control/core/HostFormAdapter.h"
 #include "control/core/JobWindows.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/Zentrel.h"
 #include "platform/controls/ControlMembers.h"
 #include "platform/gdi/DeviceContext.h"
@@ -114,14 +113,11 @@ qint32 leastCellHeight(qint32 textHeight, qint16 noInset, double pps)
 // A text cell on a device context at `pps` pixels a pen unit: the fill
 // (unless transparent) in the cell's own colour, the trimmed caption over
 // it in the context's font and text colour, an optional black frame. The
-// caption never takes the background colour another control left. A page
-// gets its pen and brush back (its other drawings use what is selected);
-// the printer keeps them selected.
-void paintTextCell(DeviceContext& dc, const TextCell& c, double pps, bool keepTools)
+// caption never takes the background colour another control left. The pen
+// and brush of the fill stay selected.
+void paintTextCell(DeviceContext& dc, const TextCell& c, double pps)
 {
     const GdiRect cell = textCell(c.left, c.top, c.width, c.height, pps);
-    const GdiPen pen = dc.pen();
-    const GdiBrush brush = dc.brush();
     if (!c.transparent) {
         dc.selectPen(GdiPen{Gdi::PS_NULL, 0, 0});
         dc.selectBrush(GdiBrush::solid(c.fill));
@@ -138,10 +134,6 @@ void paintTextCell(DeviceContext& dc, const TextCell& c, double pps, bool keepTo
         dc.frameRect(frame, GdiBrush::solid(Black));
     }
     dc.setBkMode(Gdi::OPAQUE);
-    if (!keepTools) {
-        dc.selectPen(pen);
-        dc.selectBrush(brush);
-    }
 }
 
 // The printer's pixels and fonts, drawing nothing: where pages before the
@@ -226,45 +218,22 @@ void JobContext::dropRecording()
 
 bool JobContext::composingSkippedPage() const
 {
-    return printing() && shared.PageCount + 1 < FromPageCopy - 1;
+    return shared.PageCount + 1 < FromPageCopy - 1;
 }
 
 double JobContext::penScale() const
 {
-    return printing() ? shared.PrinterPenScale : 7.4 / PreviewTwipsPerPixel;
+    return shared.PrinterPenScale;
 }
 
 double JobContext::printerScale() const
 {
-    return printing() ? shared.PrinterScale : 7.058824 / PreviewTwipsPerPixel;
+    return shared.PrinterScale;
 }
 
 double JobContext::pixelTwipsY() const
 {
-    return printing() ? shared.PixelTwipsY : PreviewTwipsPerPixel;
-}
-
-int JobContext::letterPixels(const QFont& font)
-{
-    if (printing()) {
-        printer().setFont(Printer::Font::of(font));
-        return printerDC().textExtent(QStringLiteral("A")).height();
-    }
-    DeviceContext* dc = cellDC();
-    if (!dc)
-        return 0;
-    const QFont before = dc->selectFont(dc->deviceFont(font));
-    const int height = dc->textExtent(QStringLiteral("A")).height();
-    dc->selectFont(before);
-    return height;
-}
-
-DeviceContext* JobContext::cellDC()
-{
-    if (printing())
-        return &printerDC();
-    OffScreenDC* target = page();
-    return target ? target->dc() : nullptr;
+    return shared.PixelTwipsY;
 }
 
 DeviceContext& JobContext::printerDC()
@@ -311,10 +280,8 @@ bool JobContext::yield()
 void JobContext::EndPrintJob()
 {
     JobWindows::Finito();
-    if (!previewing()) {
-        shared.PreviewZoom = 1.0;
+    if (!previewing())
         shared.PageCount = 0;
-    }
     raiseAfterPrint();
 }
 
@@ -377,36 +344,19 @@ void JobContext::setRenderingControl(QWidget* control)
 
 JobContext::Settings JobContext::settings()
 {
-    Settings kept{drawing, shared.drawing, {}, {}, 0, 0, 0};
-    if (printing()) {
-        kept.printerFont = printer().font();
-        DeviceContext& dc = printerDC();
-        kept.textColor = dc.textColor();
-        kept.backColor = dc.bkColor();
-        kept.backMode = dc.bkMode();
-    } else if (const OffScreenDC* current = page()) {
-        kept.pageFont = current->Font();
-        kept.textColor = current->TextColor();
-        kept.backColor = current->BackColor();
-    }
-    return kept;
+    DeviceContext& dc = printerDC();
+    return {drawing, shared.drawing, printer().font(), dc.textColor(), dc.bkColor(), dc.bkMode()};
 }
 
 void JobContext::restoreSettings(const Settings& kept)
 {
     drawing = kept.job;
     shared.drawing = kept.shared;
-    if (printing()) {
-        printer().setFont(kept.printerFont);
-        DeviceContext& dc = printerDC();
-        dc.setTextColor(kept.textColor);
-        dc.setBkColor(kept.backColor);
-        dc.setBkMode(kept.backMode);
-    } else if (OffScreenDC* current = page()) {
-        current->setFont(kept.pageFont);
-        current->setTextColor(kept.textColor);
-        current->setBackColor(kept.backColor);
-    }
+    printer().setFont(kept.printerFont);
+    DeviceContext& dc = printerDC();
+    dc.setTextColor(kept.textColor);
+    dc.setBkColor(kept.backColor);
+    dc.setBkMode(kept.backMode);
 }
 
 QFont JobContext::titleFont() const
@@ -511,9 +461,7 @@ void JobContext::startPageMargins(double tpp)
 
 DrawnCell JobContext::measureTextCell(const TextCell& cell)
 {
-    DeviceContext* dc = cellDC();
-    if (!dc)
-        return {cell.height, PagePx{cell.top}, PagePx{cell.top}};
+    DeviceContext* dc = &printerDC();
     const double pps = penScale();
     const qint16 wrap = cell.wordWrap ? -1 : 0;
     const qint16 noInset = cell.insets ? 0 : 5;
@@ -539,13 +487,10 @@ void JobContext::drawRowCell(const TextCell& cell)
 
 DrawnCell JobContext::drawTextCell(const TextCell& cell, const DrawnCell& drawn)
 {
-    if (DeviceContext* dc = cellDC()) {
-        TextCell grown = cell;
-        grown.height = drawn.height;
-        if (printing())
-            shared.CellFillColor = cell.fill;
-        paintTextCell(*dc, grown, penScale(), printing());
-    }
+    TextCell grown = cell;
+    grown.height = drawn.height;
+    shared.CellFillColor = cell.fill;
+    paintTextCell(printerDC(), grown, penScale());
     return drawn;
 }
 
@@ -630,7 +575,7 @@ void JobContext::DrawTextCell(qint32 Left, qint32 Top, qint32 Width, qint32 Heig
     cell.transparent = Transparent != 0;
     cell.fill = shared.CellFillColor;
     cell.divider = Divider;
-    paintTextCell(printerDC(), cell, shared.PrinterPenScale, true);
+    paintTextCell(printerDC(), cell, shared.PrinterPenScale);
 }
 
 qint32 JobContext::DibCopyPicture(QWidget* fo, double Scalefactor, qint32 Pr_LM, qint32 Tyes)
@@ -670,8 +615,7 @@ void JobContext::ReportPrintError(int errorNumber)
     shared.PrintAborted = true;
     Dialogs::current().message(shared.ErrMessCopy + Values::signBlank(errorNumber), QString(),
                                Dialogs::Icon::Critical);
-    if (printing())
-        printer().KillDoc();
+    printer().KillDoc();
 }
 
 void JobContext::ReportPrintError(const MemberError& error)

@@ -23,7 +23,6 @@ class MemberError;
 class PageRecorder;
 class RecordedPage;
 } // namespace platform
-class OffScreenDC;
 class Zentrel;
 
 // Thrown out of a yield or a page break when the host has gone (see
@@ -43,7 +42,7 @@ class ControlGone
 };
 
 // The state of one print or preview job of one control, handed to every
-// renderer: the target, the scale, the margins and page geometry, the
+// renderer: the printer, the scale, the margins and page geometry, the
 // running position CurrentY, the list of printable controls and the
 // record being drawn, and the operations renderers call back (NewPage,
 // DrawTextCell, DibCopyPicture, ReportPrintError). The values kept once
@@ -96,13 +95,12 @@ public:
     std::optional<QFont>& SurfaceFont = drawing.SurfaceFont;
 
     // Everything a renderer may set: the job's, the shared values', and
-    // the drawing state of its target (the printer or the preview page).
+    // the drawing state of the printer.
     struct Settings
     {
         Drawing job;
         SharedState::Drawing shared;
         platform::Printer::Font printerFont;
-        std::optional<QFont> pageFont;
         qint32 textColor = 0;
         qint32 backColor = 0;
         int backMode = 0;
@@ -139,10 +137,9 @@ public:
     std::vector<PrintItem> PrintItems;
 
     // ---- Reading the state ----
-    // Every job draws on a printer: the chosen one, or for a preview a page
-    // recorder laid out as the chosen one.
-    bool printing() const { return true; }
-    // A preview (DirectPrint 0) rather than a print (1).
+    // A preview (DirectPrint 0) rather than a print (1). Both draw on a
+    // printer: the chosen one, or for a preview a page recorder laid out as
+    // the chosen one.
     bool previewing() const { return shared.DirectPrint == 0; }
     // 2 colour, 0 black on white (the control's ColorMode).
     qint16 colorMode() const;
@@ -153,9 +150,6 @@ public:
     // The record after it, null for the last.
     const PrintItem* nextItem() const;
     QWidget* currentControl() const { return shared.CurrentControl.data(); }
-    // The preview page being drawn; null when there is none (never index
-    // past the pages).
-    OffScreenDC* page() const { return nullptr; }
     // The printer of the job and its device context: the chosen printer, or
     // while a preview records its pages, the recorder. While pages before
     // FromPage are composed, drawing goes to a scratch surface that is
@@ -174,18 +168,13 @@ public:
     bool composingSkippedPage() const;
 
     // ---- The scales of the page being composed ----
-    // A preview page is laid out as a 96 dpi printer prints (15 twips a
-    // pixel), so that at Zoom 100 it shows the rows, breaks and insets of
-    // that print. Pen units (insets, frames, small offsets) in page pixels:
-    // PrinterPenScale when printing.
+    // Pen units (insets, frames, small offsets) in page pixels:
+    // PrinterPenScale.
     double penScale() const;
-    // PrinterScale when printing.
+    // PrinterScale.
     double printerScale() const;
-    // Twips of one page pixel down: PixelTwipsY when printing.
+    // Twips of one page pixel down: PixelTwipsY.
     double pixelTwipsY() const;
-    // The height of "A" in `font` on the page being composed, in its pixels
-    // (when printing, the font becomes the printer's).
-    int letterPixels(const QFont& font);
     // Where the page's foot margin starts: the bottom of the room that
     // what is composed on the page may take.
     PagePx footTop() const { return shared.PageHeightPx - FootMarginPx; }
@@ -202,11 +191,10 @@ public:
     bool hostRightToLeft() const;
 
     // ---- Operations the renderers call ----
-    // A text cell on the job's target (a preview page or the printer), at
-    // the same places on both: at the cell's own height wherever that holds
-    // its whole caption, grown to hold it where that would cut it, and no
-    // more. The printer's font, or the page's, is the caption's, and so is
-    // its text colour.
+    // A text cell on the printer: at the cell's own height wherever that
+    // holds its whole caption, grown to hold it where that would cut it,
+    // and no more. The printer's font is the caption's, and so is its text
+    // colour.
     DrawnCell measureTextCell(const TextCell& cell);
     DrawnCell drawTextCell(const TextCell& cell);
     // Draws the cell as `drawn`, its measure just taken.
@@ -299,9 +287,6 @@ public:
     QFont titleFont() const;
 
 private:
-    // Where text cells are drawn: the printer's device context or the
-    // preview page's; null when there is no page.
-    platform::DeviceContext* cellDC();
     // The steps of BreakPage: the finished page ended (its titles, Page
     // raised when printing, the next page started), then the next page's
     // margins.

@@ -245,7 +245,6 @@ void Prview::load()
     const int screenTwips = screenWidthTwips();
     // Without a screen width the window is laid out as on a wide screen.
     ScreenFactor = screenTwips > 0 ? ReferenceScreenTwips / screenTwips : 1.0;
-    shared.PreviewZoom = 1.0;
     m_form->VScrl->setValue(0);
     ViewReady = true;
 }

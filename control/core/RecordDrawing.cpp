@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "control/core/JobContext.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/RendererTable.h"
 #include "control/core/Zentrel.h"
 #include "platform/controls/ControlMembers.h"
@@ -80,7 +79,7 @@ struct RecordDrawing::WaitingRecord
 };
 
 RecordDrawing::RecordDrawing(JobContext& job, std::function<void()> afterRecord)
-    : m_job(job), m_afterRecord(std::move(afterRecord)), m_printing(job.printing())
+    : m_job(job), m_afterRecord(std::move(afterRecord))
 {
 }
 
@@ -444,7 +443,7 @@ void RecordDrawing::resumeWaiting()
 bool RecordDrawing::callRenderer(const RendererRow& row, size_t j)
 {
     const QPointer<QWidget> control = m_job.PrintItems[j].Control;
-    const Renderer renderer = m_printing ? row.print : row.preview;
+    const Renderer renderer = row.draw;
     if (!control) {
         meetDeletedControl(row);
     } else if (renderer) {

@@ -63,7 +63,6 @@ private:
 
     JobContext& m_job;
     std::function<void()> m_afterRecord;
-    bool m_printing;
     // The record being drawn, until the records beside it are drawn.
     std::optional<size_t> m_continuing;
     // The records drawn beside the one being drawn that wait at a page

@@ -71,8 +71,8 @@ bool isRichText(const QString& t)
 std::array<RendererRow, RendererTable::KindCount>& RendererTable::table()
 {
     static std::array<RendererRow, KindCount> rows{{
-        // Text controls report failures only on the printer; check and option
-        // buttons, shapes and frames on both targets; the rest skip what
+        // Text controls report failures only when printing; check and option
+        // buttons, shapes and frames in previews too; the rest skip what
         // they cannot read or end quietly.
         {RenderKind::Text, isText, AbortTest::After, FailedRead::ReportWhenPrinting},
         {RenderKind::FileList, isFileList, AbortTest::Before, FailedRead::Skip},
@@ -109,13 +109,11 @@ const RendererRow* RendererTable::matchType(const QString& typeName)
     return nullptr;
 }
 
-bool RendererTable::add(RenderKind kind, Renderer preview, Renderer print)
+bool RendererTable::add(RenderKind kind, Renderer draw)
 {
     for (RendererRow& row : table()) {
-        if (row.kind == kind) {
-            row.preview = preview;
-            row.print = print;
-        }
+        if (row.kind == kind)
+            row.draw = draw;
     }
     return true;
 }

@@ -9,7 +9,8 @@ class JobContext;
 class QWidget;
 
 // A renderer draws the record PrintItems[CurrentItem] (its control is
-// CurrentControl) on the job's target: the preview page or the printer.
+// CurrentControl) on the job's printer (for a preview, the recorder laid
+// out as the chosen printer).
 // The composition has placed the record: CurrentY is its top, on the page
 // it starts on. The renderer calls NewPage when what it draws goes on to
 // the next page, returns at once when StopComposing becomes true, and in
@@ -55,8 +56,8 @@ enum class AbortTest
 
 // What a kind's renderer does when its control cannot be read at all (the
 // host deleted it during the job): it is left out, or its failed read is
-// reported like any other (ReportPrintError, which stops the job), on the
-// printer only or on both targets.
+// reported like any other (ReportPrintError, which stops the job), when
+// printing only or in previews too.
 enum class FailedRead
 {
     Skip,
@@ -66,7 +67,7 @@ enum class FailedRead
 
 // The dispatch table: for each kind, how a control is recognised by its
 // type name, when the abort flag is tested, what a control that is gone
-// gives, and the renderer of each target. A kind whose renderers are not
+// gives, and its renderer. A kind whose renderer is not
 // registered is matched and drawn by nobody.
 struct RendererRow
 {
@@ -74,8 +75,7 @@ struct RendererRow
     bool (*matches)(const QString& typeName);
     AbortTest abortTest;
     FailedRead failedRead;
-    Renderer preview = nullptr;
-    Renderer print = nullptr;
+    Renderer draw = nullptr;
     // The kind's own entry rule (none: the gap from CurrentY, or the new
     // page's top) and page test (none: never a new page).
     EntryRule entry = nullptr;
@@ -93,9 +93,9 @@ public:
     static const RendererRow* match(const QWidget* control);
     // The same by a control's type name.
     static const RendererRow* matchType(const QString& typeName);
-    // Installs a kind's renderers (each renderer source does so once, when
+    // Installs a kind's renderer (each renderer source does so once, when
     // the library loads). Returns true, for use in a static initialiser.
-    static bool add(RenderKind kind, Renderer preview, Renderer print);
+    static bool add(RenderKind kind, Renderer draw);
     // The grid kinds, by type name: their records keep the control's
     // height.
     static bool isGridKind(const QString& typeName);
@@ -111,10 +111,10 @@ private:
     static std::array<RendererRow, KindCount>& table();
 };
 
-// Registers the renderers of a kind from a renderer's source file.
-#define ZENTREL_RENDERERS(kind, preview, print)                                                    \
+// Registers the renderer of a kind from a renderer's source file.
+#define ZENTREL_RENDERERS(kind, draw)                                                              \
     namespace {                                                                                    \
-    [[maybe_unused]] const bool registered##preview = RendererTable::add(kind, preview, print);    \
+    [[maybe_unused]] const bool registered##draw = RendererTable::add(kind, draw);                 \
     }
 
 // Registers the entry rule and page test of a kind.

@@ -45,7 +45,7 @@ public:
     // The preview window's print button was pressed: the control's next
     // paint starts the print.
     bool PrintFromPreview = false;
-    // Target of the job: 0 preview pages, 1 printer.
+    // What the job is for: 0 a preview (its pages recorded), 1 a print.
     qint16 DirectPrint = 0;
     // A job is composing (or its preview is open); cleared by the preview
     // window's close.
@@ -62,19 +62,19 @@ public:
     // ---- Page geometry of the job ----
     // Pages finished so far; the page being composed is PageCount + 1.
     qint16 PageCount = 0;
-    // Index into PreviewPages of the page being drawn (or shown).
+    // The page being composed (PageCount when printing); the index into
+    // PreviewPages of the page shown.
     qint16 CurrentPage = 0;
     // FromPage + 1 of the running job.
     qint16 PageNumberOffset = 0;
-    // Twips of a form length per page pixel: 15 in preview, the printer's
-    // TwipsPerPixelX when printing.
+    // Twips of a form length per page pixel: the printer's TwipsPerPixelX.
     double PageTwipsPerPixel = 15.0;
     PagePx PageHeightPx;
     PagePx PageWidthPx;
-    // Twips per pixel of pictures: 14.7 in preview, the printer's own.
+    // Twips per pixel of pictures: the printer's own.
     double PixelTwipsX = 14.7;
     double PixelTwipsY = 14.7;
-    // Printer pixels per preview pixel of pen widths and insets.
+    // Printer pixels per pen unit of pen widths and insets.
     double PrinterPenScale = 1.0;
     // 7.058824 / the printer's TwipsPerPixelX (print jobs).
     double PrinterScale = 1.0;
@@ -112,8 +112,4 @@ public:
 
     // Free physical memory in bytes; replaceable for tests.
     std::function<quint64()> AvailableMemory;
-
-    // ---- Off-screen pages ----
-    // Zoom factor of the copy of a page to the preview window.
-    double PreviewZoom = 1.0;
 };

@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "control/core/JobContext.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/RendererTable.h"
 #include "control/core/Zentrel.h"
 #include "control/renderers/RendererCommon.h"
@@ -26,7 +25,7 @@ class CheckOptionPass
 public:
     explicit CheckOptionPass(JobContext& job)
         : job(job), shared(job.shared), control(job.currentControl()), item(job.item()),
-          ptp(shared.PageTwipsPerPixel), scale(job.DrawScale), print(job.printing())
+          ptp(shared.PageTwipsPerPixel), scale(job.DrawScale)
     {
     }
 
@@ -38,8 +37,6 @@ public:
         if (job.yield())
             return;
         takeCaptionAndGlyph();
-        if (!print && !job.page())
-            return;
         drawCaptionAndGlyph();
     }
 
@@ -53,7 +50,7 @@ public:
             return true;
         takeLayout();
         takeCaptionAndGlyph();
-        if (caption.isEmpty() || (!print && !job.page()))
+        if (caption.isEmpty())
             return false;
         return job.needsNewPage(job.CurrentY, job.cellReach(captionCell(), job.CurrentY));
     }
@@ -85,15 +82,8 @@ private:
             back = rgbOf(read("BackColor").toInt());
             fore = rgbOf(read("ForeColor").toInt());
         }
-        if (print) {
-            job.printerDC().setTextColor(fore);
-            job.printerDC().setBkColor(White);
-        } else if (OffScreenDC* page = job.page()) {
-            page->setBackColor(White);
-            // The caption is black on the preview whatever the control's
-            // colour.
-            page->setTextColor(Black);
-        }
+        job.printerDC().setTextColor(fore);
+        job.printerDC().setBkColor(White);
         shared.CellFillColor = back;
     }
 
@@ -116,24 +106,16 @@ private:
         glyphScale = job.control.ScalePrnGrph() * scale;
     }
 
-    // The caption's font at the zoom, selected on the job's target; the
-    // height of its letter "A" there.
+    // The caption's font at the zoom, selected on the printer; the height
+    // of its letter "A" there.
     int selectCaptionFont()
     {
-        QFont scaled = font;
-        if (scale != 1.0)
-            scaled.setPointSizeF(font.pointSizeF() * scale);
-        if (print) {
-            job.printer().setFont(printerFontOf(font, scale));
-            return job.printerDC().textExtent(QStringLiteral("A")).height();
-        }
-        if (OffScreenDC* page = job.page())
-            page->setFont(scaled);
-        return job.letterPixels(scaled);
+        job.printer().setFont(printerFontOf(font, scale));
+        return job.printerDC().textExtent(QStringLiteral("A")).height();
     }
 
     // The caption cell right of the glyph, a line of the caption's font
-    // high, at the same place on a preview page as on the printer. It ends
+    // high. It ends
     // where the control's box ends: a right-aligned caption would print
     // past it otherwise.
     TextCell captionCell()
@@ -152,31 +134,23 @@ private:
         return cell;
     }
 
-    // The caption (on the printer also an empty one), then the glyph
-    // centred on the caption's first line. The glyph moves right by the
-    // offset of a right-justified control; the caption does not.
+    // The caption (also an empty one), then the glyph centred on the
+    // caption's first line. The glyph moves right by the offset of a
+    // right-justified control; the caption does not.
     void drawCaptionAndGlyph()
     {
         const TextCell cell = captionCell();
-        if (print && job.yield())
+        if (job.yield())
             return;
-        const DrawnCell drawn = print || !caption.isEmpty() ? job.drawTextCell(cell, controlBox())
-                                                            : job.measureTextCell(cell);
+        const DrawnCell drawn = job.drawTextCell(cell, controlBox());
         if (shared.PrintAborted)
             return;
-        const int x =
-            print ? (isCheckBox ? nearest(13 * job.penScale() + job.ItemLeftPx.value + glyphOffset)
-                                : job.ItemLeftPx.value + glyphOffset + 8)
-                  : job.ItemLeftPx.value + glyphOffset + (isCheckBox ? 0 : 1);
-        // The glyph's height as each target copies it.
-        const double glyphPx =
-            print ? glyphHeight * glyphScale * 14.6 / job.printer().TwipsPerPixelY()
-                  : glyphHeight * glyphScale * 16 / 15.8;
+        const int x = isCheckBox ? nearest(13 * job.penScale() + job.ItemLeftPx.value + glyphOffset)
+                                 : job.ItemLeftPx.value + glyphOffset + 8;
+        // The glyph's height as the printer copies it.
+        const double glyphPx = glyphHeight * glyphScale * 14.6 / job.printer().TwipsPerPixelY();
         const int y = nearest(drawn.textTop.value + (lineH - nearest(glyphPx)) / 2.0);
-        if (print)
-            job.DibCopyPicture(job.control.baki, glyphScale, x, y);
-        else if (OffScreenDC* page = job.page())
-            page->Printpic(job.control.baki, glyphScale, 1, x, job.CurrentY.value + lineH, true, y);
+        job.DibCopyPicture(job.control.baki, glyphScale, x, y);
     }
 
     ControlBox controlBox() const
@@ -190,7 +164,6 @@ private:
     const PrintItem& item;
     const double ptp;
     const double scale;
-    const bool print;
 
     double printerRatio = 0;
     QFont font;
@@ -230,5 +203,5 @@ void DrawCheckOptionControl(JobContext& job)
     DrawCheckOption(job);
 }
 
-ZENTREL_RENDERERS(RenderKind::CheckOption, DrawCheckOptionControl, DrawCheckOptionControl)
+ZENTREL_RENDERERS(RenderKind::CheckOption, DrawCheckOptionControl)
 ZENTREL_PLACING(RenderKind::CheckOption, nullptr, checkOptionStartsNewPage)

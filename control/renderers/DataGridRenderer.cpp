@@ -1,4 +1,4 @@
-// Data-bound grids, on a preview page or on the printer. The records are
+// Data-bound grids on the printer. The records are
 // read through the grid's record window (see DataGrid): the window is
 // brought to the first record, each record is drawn once, in order, by
 // moving the current row down the window and scrolling the window on when
@@ -13,7 +13,6 @@
 
 #include "control/core/JobContext.h"
 #include "control/core/JobWindows.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/RendererTable.h"
 #include "control/core/Zentrel.h"
 #include "control/renderers/GridCommon.h"
@@ -31,8 +30,8 @@ namespace {
 class DataGridPass
 {
 public:
-    DataGridPass(JobContext& job, DataGrid& grid, bool print)
-        : m_job(job), m_shared(job.shared), m_grid(grid), m_print(print),
+    DataGridPass(JobContext& job, DataGrid& grid)
+        : m_job(job), m_shared(job.shared), m_grid(grid),
           m_tpp(job.shared.PageTwipsPerPixel), m_ps(job.printerScale())
     {
     }
@@ -87,11 +86,9 @@ private:
         const int count = m_grid.ColumnCount();
         const double pageW = m_shared.PageWidthPx.value;
         const double right = m_job.RightMarginPx.value;
-        const double m2 = m_print ? 10 * m_ps : 70;
+        const double m2 = 10 * m_ps;
         double sum = reserve;
         for (int c = first; c < count; ++c) {
-            if (!m_print && !m_grid.column(c).Visible)
-                continue;
             sum = nearest(sum + colPx(c));
             if ((x + sum + right + m2) * m_job.DrawScale > pageW) {
                 const int last = std::max(c - 1, first);
@@ -139,19 +136,17 @@ private:
         const double right = m_job.RightMarginPx.value;
         const int count = m_grid.ColumnCount();
         m_count = count;
-        const int x = m_print ? nearest(item.Left / m_tpp * m_job.DrawScale)
-                              : nearest(item.Left / m_tpp + m_job.LeftMarginPx.value);
+        const int x = nearest(item.Left / m_tpp * m_job.DrawScale);
         m_split = false;
         m_lastCol = count - 1;
         m_fit = m_job.control.GridToFit();
         if (m_fit == Zentrel::Split || m_fit == Zentrel::SplitNewPage) {
             double total = 0;
-            const double m = m_print ? 10 * m_ps : 25;
+            const double m = 10 * m_ps;
             for (int c = 0; c < count; ++c) {
                 if (!m_grid.column(c).Visible)
                     continue;
-                total = m_print ? nearest(total + colPx(c) * m_job.DrawScale)
-                                : nearest((total + colPx(c)) * m_job.DrawScale);
+                total = nearest(total + colPx(c) * m_job.DrawScale);
                 if (x + total + right + m > pageW) {
                     m_lastCol = std::max(c - 1, 0);
                     m_split = m_lastCol < count - 1;
@@ -164,14 +159,14 @@ private:
                 if (m_grid.column(c).Visible)
                     total = nearest(total + colPx(c) * m_job.DrawScale);
             }
-            const double s = m_print ? 80 * m_ps : 30;
-            const double n = m_print ? 20 * m_ps : 74;
+            const double s = 80 * m_ps;
+            const double n = 20 * m_ps;
             if (x + total + right + s > pageW)
                 m_job.DrawScale = pageW * m_job.DrawScale / (x + total + right + n);
         }
     }
 
-    // Fonts and the base row height, on a preview page as on the printer.
+    // Fonts and the base row height.
     void takeFontsAndRowHeight()
     {
         m_gridFont = m_grid.font();
@@ -210,8 +205,7 @@ private:
         m_firstCol = 0;
         m_rowsDrawn = 0;
         m_move = m_approx > 0 ? 0 : -1;
-        // The header row heads every block and page, in preview as in
-        // print.
+        // The header row heads every block and page.
         m_headerPending = true;
         m_rowRepeat = false;
         m_lastRowH = m_rowH;
@@ -222,18 +216,16 @@ private:
     bool drawRows()
     {
         while (m_move >= 0) {
-            if (m_print) {
-                m_job.printerDC().setTextColor(m_fore);
-                m_job.printerDC().setBkColor(m_back);
-                if (!m_job.previewing())
-                    JobWindows::RaiseProgress();
-            }
+            m_job.printerDC().setTextColor(m_fore);
+            m_job.printerDC().setBkColor(m_back);
+            if (!m_job.previewing())
+                JobWindows::RaiseProgress();
             if (m_job.yield())
                 break;
             const bool headerRow = m_headerPending;
             int gridLines = 0;
             if (m_job.control.GridLinesOK())
-                gridLines = m_print ? 1 : std::min(m_grid.RowDividerStyle(), 1);
+                gridLines = 1;
             m_shared.CurrentColor = 0;
             // The record is empty when every column's text is.
             const int bookmark = m_grid.Bookmark();
@@ -274,24 +266,17 @@ private:
     {
         m_rowBack = m_back;
         m_rowFore = m_fore;
-        if (headerRow && (!m_print || m_job.colorMode() != 0)) {
+        if (headerRow && m_job.colorMode() != 0) {
             m_rowBack = HeaderGrey;
             m_rowFore = Black;
         }
-        if (m_print) {
-            m_job.printerDC().setBkColor(m_rowBack);
-            m_job.printerDC().setTextColor(m_rowFore);
-            m_shared.CellFillColor = m_rowBack;
-        } else if (OffScreenDC* page = m_job.page()) {
-            page->setTextColor(m_rowFore);
-        }
+        m_job.printerDC().setBkColor(m_rowBack);
+        m_job.printerDC().setTextColor(m_rowFore);
+        m_shared.CellFillColor = m_rowBack;
         QFont rowFont = m_gridFont;
         if (m_job.DrawScale != 1.0)
             rowFont = sized(m_gridFont, m_gridFont.pointSizeF() * m_job.DrawScale);
-        if (m_print)
-            m_job.printer().setFont(Printer::Font::of(rowFont));
-        else if (OffScreenDC* page = m_job.page())
-            page->setFont(rowFont);
+        m_job.printer().setFont(Printer::Font::of(rowFont));
 
         int rowH = m_rowH;
         if (headerRow)
@@ -387,7 +372,7 @@ private:
             reserve = nearest(colPx(0));
             m_rowRepeat = m_job.control.RowRepeatHeader();
         }
-        const double r = m_print ? 20 * m_ps : 40;
+        const double r = 20 * m_ps;
         const double testX =
             m_rtl ? nearest(m_shared.PageWidthPx.value - (m_grid.Width() + item.Left) / m_tpp +
                             m_job.LeftMarginPx.value + r)
@@ -421,7 +406,7 @@ private:
             m_job.NewPage();
             if (m_job.StopComposing)
                 return false;
-            if (m_print && m_job.colorMode() != 0) {
+            if (m_job.colorMode() != 0) {
                 m_back = rgbOf(m_grid.BackColor());
                 m_fore = rgbOf(m_grid.ForeColor());
                 m_job.printerDC().setBkColor(m_back);
@@ -434,25 +419,18 @@ private:
 
     void afterRows()
     {
-        if (m_print) {
-            m_job.CurrentY += PagePx{m_lastRowH + 20};
-            m_job.DrawScale = m_savedScale;
-            if (m_job.control.SideBySide())
-                m_job.CurrentY = {m_top};
-            // A previewed grid leaves the control in front.
-            if (m_job.previewing())
-                m_job.control.bringToFront();
-        } else {
-            m_job.CurrentY += PagePx{m_lastRowH};
-            if (m_job.control.SideBySide())
-                m_job.CurrentY = {m_top - 8};
+        m_job.CurrentY += PagePx{m_lastRowH + 20};
+        m_job.DrawScale = m_savedScale;
+        if (m_job.control.SideBySide())
+            m_job.CurrentY = {m_top};
+        // A previewed grid leaves the control in front.
+        if (m_job.previewing())
             m_job.control.bringToFront();
-        }
     }
 
     void finish()
     {
-        if (m_print && !m_job.previewing()) {
+        if (!m_job.previewing()) {
             JobWindows::SetPreviewUpEnabled(false);
             // The face is laid out again (its buttons may have changed).
             m_job.control.UserControl_Resize();
@@ -471,7 +449,7 @@ private:
             m_job.DrawScale = m_savedScale;
         }
         m_grid.setVisible(true);
-        if (m_print && !m_job.previewing()) {
+        if (!m_job.previewing()) {
             JobWindows::RaiseProgress();
             m_job.yield();
         }
@@ -480,7 +458,6 @@ private:
     JobContext& m_job;
     SharedState& m_shared;
     DataGrid& m_grid;
-    const bool m_print;
     const double m_tpp;
     const double m_ps;
 
@@ -522,25 +499,15 @@ private:
     double m_savedScale = 1.0;
 };
 
-void renderDataGrid(JobContext& job, bool print)
+} // namespace
+
+void DrawDataGrid(JobContext& job)
 {
     auto* grid = qobject_cast<DataGrid*>(job.currentControl());
     if (!grid)
         return;
-    DataGridPass(job, *grid, print).run();
+    DataGridPass(job, *grid).run();
 }
 
-} // namespace
-
-void PreviewDataGrid(JobContext& job)
-{
-    renderDataGrid(job, false);
-}
-
-void PrintDataGrid(JobContext& job)
-{
-    renderDataGrid(job, true);
-}
-
-ZENTREL_RENDERERS(RenderKind::DataGrid, PreviewDataGrid, PrintDataGrid)
+ZENTREL_RENDERERS(RenderKind::DataGrid, DrawDataGrid)
 ZENTREL_PLACING(RenderKind::DataGrid, gridEntry, firstRowsStartNewPage)

@@ -1,4 +1,4 @@
-// Flexible grids, on a preview page or on the printer: rows broken over
+// Flexible grids on the printer: rows broken over
 // pages with the fixed rows repeated, columns split into blocks or the grid
 // shrunk to the page width (GridToFit).
 #include <QImage>
@@ -8,7 +8,6 @@
 
 #include "control/core/JobContext.h"
 #include "control/core/JobWindows.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/RendererTable.h"
 #include "control/core/Zentrel.h"
 #include "control/renderers/GridCommon.h"
@@ -53,8 +52,8 @@ int pageAlignment(int a, bool rightToLeft, const QString& text)
 class FlexGridPass
 {
 public:
-    FlexGridPass(JobContext& job, FlexGrid& grid, bool print)
-        : m_job(job), m_shared(job.shared), m_grid(grid), m_print(print),
+    FlexGridPass(JobContext& job, FlexGrid& grid)
+        : m_job(job), m_shared(job.shared), m_grid(grid),
           m_tpp(job.shared.PageTwipsPerPixel)
     {
     }
@@ -165,8 +164,7 @@ private:
     int leftOfGrid() const
     {
         const PrintItem& item = m_job.item();
-        return m_print ? nearest((item.Left / m_tpp + m_job.LeftMarginPx.value) * m_job.DrawScale)
-                       : nearest(m_grid.Left() / m_tpp + m_job.LeftMarginPx.value);
+        return nearest((item.Left / m_tpp + m_job.LeftMarginPx.value) * m_job.DrawScale);
     }
 
     // Step 4: fitting. Shrink lowers the scale; Split gives the last column
@@ -177,43 +175,35 @@ private:
         const double right = m_job.RightMarginPx.value;
         const double ps = m_shared.PrinterScale;
         if (fit == Zentrel::Shrink) {
-            const double f = m_print ? 0.95 : m_job.DrawScale;
             double sum = 0;
             for (int c = 0; c < cols; ++c) {
                 sum += m_grid.ColWidth(c) < 0
                            ? nearest(FlexGrid::DefaultColWidth / m_tpp * m_job.DrawScale * 0.95)
-                           : nearest(m_grid.ColWidth(c) / m_tpp * f);
+                           : nearest(m_grid.ColWidth(c) / m_tpp * 0.95);
             }
-            if (!m_print && x + sum + right + 10 > pageW)
-                m_job.DrawScale = pageW / (x + sum + right + 134) * m_job.DrawScale;
-            else if (m_print && (x + sum + right) * m_job.DrawScale > pageW)
+            if ((x + sum + right) * m_job.DrawScale > pageW)
                 m_job.DrawScale = pageW / (x + sum + right + 36 * ps);
             // The printed cells are as wide as their columns: the scale comes
             // down further until the right frame stays clear of the margin.
             const int limit = nearest(pageW - right);
-            for (int i = 0; m_print && !m_rtl && i < 8 && printedRight(m_job.DrawScale) > limit;
-                 ++i)
+            for (int i = 0; !m_rtl && i < 8 && printedRight(m_job.DrawScale) > limit; ++i)
                 m_job.DrawScale *= (limit - 1.0) / printedRight(m_job.DrawScale);
         } else if (fit == Zentrel::Split || fit == Zentrel::SplitNewPage) {
-            const double m = m_print ? 0 : 10;
             double sum = 0;
             for (int c = 0; c < cols; ++c) {
                 if (m_grid.ColWidth(c) < 0)
-                    sum += m_print ? nearest(1100 / m_tpp * m_job.DrawScale * 0.95)
-                                   : nearest(1100 / m_tpp * m_job.DrawScale);
+                    sum += nearest(1100 / m_tpp * m_job.DrawScale * 0.95);
                 else
-                    sum += m_print ? nearest(m_grid.ColWidth(c) / m_tpp * 0.95)
-                                   : nearest(m_grid.ColWidth(c) / m_tpp);
+                    sum += nearest(m_grid.ColWidth(c) / m_tpp * 0.95);
                 // A block holds at least its first column.
-                if ((x + sum + right + m) * m_job.DrawScale > pageW)
+                if ((x + sum + right) * m_job.DrawScale > pageW)
                     return std::max(c - 1, 0);
             }
         }
         return cols - 1;
     }
 
-    // Step 5: the font scale. The rows are as high on a preview page as on
-    // a printed one.
+    // Step 5: the font scale.
     void chooseFontAndScales()
     {
         QFont font = sized(m_grid.font(), m_grid.font().pointSizeF() * 1.1);
@@ -260,8 +250,8 @@ private:
         const double pageW = m_shared.PageWidthPx.value;
         const double right = m_job.RightMarginPx.value;
         const double ps = m_shared.PrinterScale;
-        const double extra = m_print ? 6 * ps : 8;
-        const double m2 = m_print ? 20 * ps : 10;
+        const double extra = 6 * ps;
+        const double m2 = 20 * ps;
         const double testX =
             m_rtl ? nearest(pageW - (item.Left + m_grid.Width()) / m_tpp + m_job.LeftMarginPx.value)
                   : nearest(item.Left / m_tpp + m_job.LeftMarginPx.value);
@@ -297,7 +287,7 @@ private:
         int r = 0;
         while (r <= lastRow) {
             m_grid.setRow(r);
-            if (m_print && !m_job.previewing()) {
+            if (!m_job.previewing()) {
                 JobWindows::RaiseProgress();
                 m_job.yield();
             }
@@ -371,7 +361,7 @@ private:
     std::vector<Cell> rowCells(int r, int firstCol, int lastCol, bool rowRepeat, int left, int rowH)
     {
         const int pageW = m_shared.PageWidthPx.value;
-        const double limit = m_print ? pageW / 0.9 : 1.05 * pageW;
+        const double limit = pageW / 0.9;
         std::vector<int> columns;
         if (rowRepeat && firstCol > 0)
             columns.push_back(0);
@@ -410,8 +400,8 @@ private:
             cell.fore = fore;
             cell.col = c;
             cell.left = x;
-            // The printer's cell stands five pixels right of the column.
-            cell.text = TextCell::at(m_print ? x + 5 : x, m_job.CurrentY.value, w, rowH, text);
+            // The cell stands five pixels right of the column.
+            cell.text = TextCell::at(x + 5, m_job.CurrentY.value, w, rowH, text);
             cell.text.align = pageAlignment(a, m_rtl, text);
             cell.text.frame = m_gridLines != 0;
             cell.text.wordWrap = m_wordWrap;
@@ -424,13 +414,10 @@ private:
         return cells;
     }
 
-    // The cell's font on the job's target.
+    // The cell's font on the printer.
     void selectFont(const QFont& font)
     {
-        if (m_print)
-            m_job.printer().setFont(Printer::Font::of(font));
-        else if (OffScreenDC* page = m_job.page())
-            page->setFont(font);
+        m_job.printer().setFont(Printer::Font::of(font));
     }
 
     // The height of a row of these cells: theirs, grown to hold the
@@ -469,10 +456,7 @@ private:
         for (Cell& cell : cells) {
             cell.text.height = height;
             selectFont(cell.font);
-            if (m_print)
-                m_job.printerDC().setTextColor(cell.fore);
-            else if (OffScreenDC* page = m_job.page())
-                page->setTextColor(cell.fore);
+            m_job.printerDC().setTextColor(cell.fore);
             m_job.drawRowCell(cell.text);
             if (!m_vsKind) {
                 m_grid.setRow(r);
@@ -486,7 +470,7 @@ private:
         return height;
     }
 
-    // The row's height at the zoom: as on the printer on a preview page.
+    // The row's height at the zoom.
     int rowHeight(int r) const
     {
         return nearest(m_grid.RowHeight(r) / m_job.pixelTwipsY() * m_fontScale +
@@ -544,19 +528,12 @@ private:
             break;
         }
         const int x = left + dx;
-        if (m_print) {
-            // The picture's screen pixels in printer pixels.
-            const double perPixel = 15.0 / m_job.printer().TwipsPerPixelX();
-            m_job.printerDC().stretchBlt(x, nearest(y + dy + 4 * m_shared.PrinterScale),
-                                         nearest(picture.width() * ds * perPixel),
-                                         nearest(picture.height() * ds * perPixel), picture, 0, 0,
-                                         picture.width(), picture.height());
-        } else if (OffScreenDC* page = m_job.page()) {
-            if (DeviceContext* dc = page->dc())
-                dc->stretchBlt(x, y + dy + 1, nearest(picture.width() * ds * 16 / 15.9),
-                               nearest(picture.height() * ds * 16 / 15.8), picture, 0, 0,
-                               picture.width(), picture.height());
-        }
+        // The picture's screen pixels in printer pixels.
+        const double perPixel = 15.0 / m_job.printer().TwipsPerPixelX();
+        m_job.printerDC().stretchBlt(x, nearest(y + dy + 4 * m_shared.PrinterScale),
+                                     nearest(picture.width() * ds * perPixel),
+                                     nearest(picture.height() * ds * perPixel), picture, 0, 0,
+                                     picture.width(), picture.height());
     }
 
     // Step 12: the grid put back, whichever way the drawing ended.
@@ -576,7 +553,7 @@ private:
             m_grid.setRow(m_savedRow);
             m_grid.setCol(m_savedCol);
         }
-        if (m_print && !m_job.previewing()) {
+        if (!m_job.previewing()) {
             JobWindows::RaiseProgress();
             m_job.yield();
         }
@@ -585,7 +562,6 @@ private:
     JobContext& m_job;
     SharedState& m_shared;
     FlexGrid& m_grid;
-    const bool m_print;
     const double m_tpp;
 
     int m_entryY = 0;
@@ -608,25 +584,15 @@ private:
     double m_savedScale = 1.0;
 };
 
-void renderFlexGrid(JobContext& job, bool print)
+} // namespace
+
+void DrawFlexGrid(JobContext& job)
 {
     auto* grid = qobject_cast<FlexGrid*>(job.currentControl());
     if (!grid)
         return; // a grid of another make: nothing we can read
-    FlexGridPass(job, *grid, print).run();
+    FlexGridPass(job, *grid).run();
 }
 
-} // namespace
-
-void PreviewFlexGrid(JobContext& job)
-{
-    renderFlexGrid(job, false);
-}
-
-void PrintFlexGrid(JobContext& job)
-{
-    renderFlexGrid(job, true);
-}
-
-ZENTREL_RENDERERS(RenderKind::FlexGrid, PreviewFlexGrid, PrintFlexGrid)
+ZENTREL_RENDERERS(RenderKind::FlexGrid, DrawFlexGrid)
 ZENTREL_PLACING(RenderKind::FlexGrid, gridEntry, firstRowsStartNewPage)

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "control/core/JobContext.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/RendererTable.h"
 #include "control/core/Zentrel.h"
 #include "control/renderers/RendererCommon.h"
@@ -36,10 +35,7 @@ public:
     {
         placeOnPage();
         takeColoursAndBox();
-        if (!job.printing())
-            drawInPreview();
-        else
-            drawOnPrinter();
+        drawOnPrinter();
     }
 
 private:
@@ -70,46 +66,6 @@ private:
         font = read("Font").value<QFont>();
         caption = read("Caption").toString();
         y = job.CurrentY.value;
-    }
-
-    void drawInPreview()
-    {
-        OffScreenDC* page = job.page();
-        if (!page)
-            return;
-        int boxLeft = left;
-        int boxWidth = w;
-        int boxHeight = h;
-        int backStyle = 1;
-        int borderStyle = 0;
-        int fillStyle = 1;
-        page->Shape(boxLeft, y - 1, boxWidth, boxHeight, 0, back, backStyle, 0, borderStyle, 0,
-                    fillStyle, 0);
-        if (borderless)
-            return;
-        page->setFont(font);
-        job.SurfaceFont = font;
-        const int capH = nearest(surfaceLetterHeight(job) + 1.0);
-        int capW = nearest(surfaceTextExtent(job, caption).width() + 2.0);
-        if (exactWidth - 1 < capW)
-            capW = nearest(exactWidth - 4);
-        int borderLeft = left;
-        int borderWidth = nearest(exactWidth - 1);
-        int borderHeight = nearest(std::fabs((heightTwips / ptp - capH / 3.0) * scale) - 1);
-        backStyle = 0;
-        borderStyle = 1;
-        fillStyle = 1;
-        page->Shape(borderLeft, nearest(70 / ptp * scale + y), borderWidth, borderHeight, 0, Grey,
-                    backStyle, Grey, borderStyle, 1, fillStyle, 0);
-        page->setBackColor(back);
-        page->setTextColor(fore);
-        int capLeft = nearest((item.Left + 55) / ptp * scale + job.LeftMarginPx.value);
-        if (read("RightToLeft").toBool())
-            capLeft = nearest(exactWidth + capLeft - 1 - capW - 8);
-        TextCell cell = TextCell::at(capLeft, nearest(125 / ptp * scale + y - capH / 2.0), capW + 2,
-                                     capH, caption);
-        cell.transparent = true;
-        job.drawTextCell(cell, frameBox());
     }
 
     void drawOnPrinter()
@@ -200,5 +156,5 @@ void DrawFrameControl(JobContext& job)
     }
 }
 
-ZENTREL_RENDERERS(RenderKind::Frame, DrawFrameControl, DrawFrameControl)
+ZENTREL_RENDERERS(RenderKind::Frame, DrawFrameControl)
 ZENTREL_PLACING(RenderKind::Frame, ShapeEntry, frameStartsNewPage, belowHeader)

@@ -26,8 +26,7 @@ int letterHeight(JobContext& job);
 bool nextIsGrid(const JobContext& job);
 
 // The grids', list views' and file lists' page test: a new page where not even four
-// letter heights below the top margin fit, counted from the grid's top, in
-// preview as in print.
+// letter heights below the top margin fit, counted from the grid's top.
 bool firstRowsStartNewPage(JobContext& job);
 // Grids and list views keep their top no higher than where the record
 // before them left CurrentY.

@@ -12,7 +12,6 @@
 
 #include "control/core/JobContext.h"
 #include "control/core/JobWindows.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/RendererTable.h"
 #include "control/core/Zentrel.h"
 #include "control/renderers/GridCommon.h"
@@ -43,20 +42,12 @@ QImage checkGlyph(bool ticked)
     return glyph;
 }
 
-// The height of "A" in `font` on a 96 dpi screen.
-int letterHeightIn(const QFont& font)
-{
-    DeviceContext& screen = JobWindows::DemoSurface();
-    screen.selectFont(screen.deviceFont(font));
-    return screen.textExtent(QStringLiteral("A")).height();
-}
-
 // One file list: its working values and the steps that draw it, in order.
 class FileListPass
 {
 public:
-    FileListPass(JobContext& job, FileListBox* list, bool print)
-        : job(job), shared(job.shared), list(list), item(job.item()), print(print),
+    FileListPass(JobContext& job, FileListBox* list)
+        : job(job), shared(job.shared), list(list), item(job.item()),
           tpp(shared.PageTwipsPerPixel), ds(job.DrawScale)
     {
     }
@@ -73,8 +64,8 @@ public:
     }
 
 private:
-    // The printer's last steps: the preview's previous-page button off and
-    // the progress window in front.
+    // A print's last steps: the preview's previous-page button off and the
+    // progress window in front.
     void finishPrint()
     {
         if (job.previewing())
@@ -90,8 +81,7 @@ private:
     {
         job.NewPage();
         if (job.StopComposing) {
-            if (print)
-                finishPrint();
+            finishPrint();
             return false;
         }
         return true;
@@ -101,26 +91,16 @@ private:
     void buildCellFont()
     {
         const QFont own = list->font();
-        font = own;
-        if (print) {
-            const double asked = own.pointSizeF() * 1.1 * (ds != 1.0 ? ds * ds : 1.0);
-            font = sized(own, asked);
-            ratio = ds != 1.0 ? font.pointSizeF() / asked * ds : 1.0;
-        } else if (ds != 1.0) {
-            font = sized(own, own.pointSizeF() * ds / 1.9);
-        }
+        const double asked = own.pointSizeF() * 1.1 * (ds != 1.0 ? ds * ds : 1.0);
+        font = sized(own, asked);
+        ratio = ds != 1.0 ? font.pointSizeF() / asked * ds : 1.0;
     }
 
     // The size of a cell and the cells across the page.
     void measureCells()
     {
-        if (print) {
-            colW = nearest(list->Width() / tpp * ratio);
-            rowH = nearest(job.printer().FontSize() * 38 / shared.PixelTwipsY * ratio + 6);
-        } else {
-            rowH = nearest(letterHeightIn(font) * 1.2);
-            colW = nearest(list->Width() / tpp / 1.07 + 2);
-        }
+        colW = nearest(list->Width() / tpp * ratio);
+        rowH = nearest(job.printer().FontSize() * 38 / shared.PixelTwipsY * ratio + 6);
         rowH = std::max(rowH, 1);
         colW = std::max(colW, 1);
         perRow = std::max(1, int(Values::toInt16(
@@ -131,13 +111,8 @@ private:
     {
         back = rgbOf(list->BackColor());
         fore = rgbOf(list->ForeColor());
-        if (print) {
-            job.printerDC().setTextColor(fore);
-            job.printerDC().setBkColor(back);
-        } else if (OffScreenDC* page = job.page()) {
-            page->setBackColor(back);
-            page->setTextColor(fore);
-        }
+        job.printerDC().setTextColor(fore);
+        job.printerDC().setBkColor(back);
     }
 
     // Every name in a cell of its own, row by row over the pages; false
@@ -146,36 +121,29 @@ private:
     {
         const int count = list->ListCount();
         for (int i = 0; i < count; ++i) {
-            if (print) {
-                back = rgbOf(list->BackColor());
-                fore = rgbOf(list->ForeColor());
-                job.printerDC().setTextColor(fore);
-                job.printerDC().setBkColor(back);
-                if (!job.previewing())
-                    JobWindows::RaiseProgress();
-            } else if (OffScreenDC* page = job.page()) {
-                page->setTextColor(fore);
-            }
+            back = rgbOf(list->BackColor());
+            fore = rgbOf(list->ForeColor());
+            job.printerDC().setTextColor(fore);
+            job.printerDC().setBkColor(back);
+            if (!job.previewing())
+                JobWindows::RaiseProgress();
             if (job.yield())
                 break;
             if (col == 1)
                 rowDrawnH = rowHeightFrom(i, count);
             drawCell(i);
             if (job.StopComposing) {
-                if (print)
-                    finishPrint();
+                finishPrint();
                 return false;
             }
             xOff += colW;
             ++col;
             if (col > perRow && !endRow(i + 1 < count))
                 return false;
-            if (print) {
-                const qint32 own = list->ForeColor();
-                fore = own < 0 ? Black : own;
-                job.printerDC().setTextColor(fore);
-                job.printerDC().setBkColor(back);
-            }
+            const qint32 own = list->ForeColor();
+            fore = own < 0 ? Black : own;
+            job.printerDC().setTextColor(fore);
+            job.printerDC().setBkColor(back);
         }
         return true;
     }
@@ -186,21 +154,17 @@ private:
         TextCell cell =
             TextCell::at(job.ItemLeftPx.value + 5, job.CurrentY.value, colW, height, list->List(i));
         cell.insets = true;
-        // Printed names wrap over the page's white; previewed ones stay on
-        // one line on the list's colour.
-        cell.wordWrap = print;
-        cell.transparent = print;
+        // Names wrap over the page's white.
+        cell.wordWrap = true;
+        cell.transparent = true;
         cell.fill = rgbOf(list->BackColor());
         return cell;
     }
 
-    // The cell font on the job's target.
+    // The cell font on the printer.
     void selectFont()
     {
-        if (print)
-            job.printer().setFont(Printer::Font::of(font));
-        else if (OffScreenDC* page = job.page())
-            page->setFont(font);
+        job.printer().setFont(Printer::Font::of(font));
     }
 
     // The height of the row that starts with name `first`: the cells' own,
@@ -233,10 +197,6 @@ private:
         if (namesFollow && job.CurrentY.value >= job.footTop().value - (rowH + 20)) {
             if (!newPage())
                 return false;
-            if (!print) {
-                if (OffScreenDC* page = job.page())
-                    page->setBackColor(back);
-            }
         }
         rowTop = job.CurrentY.value;
         return true;
@@ -244,18 +204,13 @@ private:
 
     void finish()
     {
-        if (print) {
-            job.CurrentY += PagePx{rowH};
-            if (job.control.SideBySide() && nextIsGrid(job))
-                job.CurrentY = {rowTop};
-            finishPrint();
-            // A previewed list shows the control in front.
-            if (job.previewing())
-                job.control.bringToFront(true);
-        } else {
+        job.CurrentY += PagePx{rowH};
+        if (job.control.SideBySide() && nextIsGrid(job))
             job.CurrentY = {rowTop};
+        finishPrint();
+        // A previewed list shows the control in front.
+        if (job.previewing())
             job.control.bringToFront(true);
-        }
     }
 
     JobContext& job;
@@ -263,7 +218,6 @@ private:
     // Watched: the job ends its drawing once the host deletes it.
     const QPointer<FileListBox> list;
     const PrintItem& item;
-    const bool print;
     const double tpp;
     const double ds;
 
@@ -281,32 +235,20 @@ private:
     int xOff = 0;
 };
 
-void renderFileList(JobContext& job, bool print)
+void DrawFileListBox(JobContext& job)
 {
     auto* list = qobject_cast<FileListBox*>(job.currentControl());
     if (!list)
         return;
-    FileListPass(job, list, print).run();
-}
-
-void PreviewFileListBox(JobContext& job)
-{
-    renderFileList(job, false);
-}
-
-void PrintFileListBox(JobContext& job)
-{
-    renderFileList(job, true);
+    FileListPass(job, list).run();
 }
 
 // One list box: its working values and the steps that draw it, in order.
-// A preview page lays it out as a 96 dpi printer prints it.
 class ListBoxPass
 {
 public:
     ListBoxPass(JobContext& job, ListBox* list)
-        : job(job), shared(job.shared), list(list), item(job.item()), print(job.printing()),
-          tpp(shared.PageTwipsPerPixel), ds(job.DrawScale), pps(job.penScale()),
+        : job(job), shared(job.shared), list(list), item(job.item()), tpp(shared.PageTwipsPerPixel), ds(job.DrawScale), pps(job.penScale()),
           pxScale(job.penScale() * 7.2 / 7.4)
     {
     }
@@ -345,17 +287,9 @@ private:
         const QFont own = list->font();
         font = ds != 1.0 ? sized(own, own.pointSizeF() * ds) : own;
         fore = list->ForeColor();
-        if (print) {
-            job.printer().setFont(Printer::Font::of(font));
-            job.printerDC().setBkColor(White);
-            shared.CellFillColor = White;
-        }
-        page = print ? nullptr : job.page();
-        if (page) {
-            page->setBackColor(White);
-            page->setTextColor(fore);
-            page->setFont(font);
-        }
+        job.printer().setFont(Printer::Font::of(font));
+        job.printerDC().setBkColor(White);
+        shared.CellFillColor = White;
     }
 
     // Where a check-box list's glyph stands in its row and how far the text
@@ -379,7 +313,7 @@ private:
     // hold the entry's text whole.
     void measureCells()
     {
-        const double points = print ? job.printer().FontSize() : font.pointSizeF();
+        const double points = job.printer().FontSize();
         rowH = std::max(1, nearest(points * 24 / job.pixelTwipsY() + 3.5 * pps));
         colW = nearest(list->Width() / tpp * ds);
         if (list->Columns() > 1)
@@ -512,10 +446,7 @@ private:
     // An item's text, in its row as measured.
     void drawItemText(int k)
     {
-        if (print)
-            job.printerDC().setTextColor(fore);
-        else if (!page)
-            return;
+        job.printerDC().setTextColor(fore);
         job.drawTextCell(rowCell(k, job.CurrentY.value));
     }
 
@@ -526,20 +457,12 @@ private:
         const int y = job.CurrentY.value;
         const int pitch = pitches[size_t(k)];
         const QImage glyph = checkGlyph(list->Selected(k));
-        if (print) {
-            const double perPixel = 13.5 / job.printer().TwipsPerPixelX();
-            const int gw = nearest(glyph.width() * glyphScale * perPixel);
-            const int gh = nearest(glyph.height() * glyphScale * perPixel);
-            const int gx = rtl ? job.ItemLeftPx.value + colW - gw : job.ItemLeftPx.value;
-            job.printerDC().stretchBlt(gx, nearest(y + (pitch - gh) / 2.0), gw, gh, glyph, 0, 0,
-                                       glyph.width(), glyph.height());
-        } else if (page && page->dc()) {
-            const int gx = job.ItemLeftPx.value - 5 + (rtl ? colW : 0);
-            const int gh = nearest(glyph.height() * glyphScale * 16 / 15.8);
-            page->dc()->stretchBlt(gx, nearest(y + (pitch - gh) / 2.0),
-                                   nearest(glyph.width() * glyphScale * 16 / 15.9), gh, glyph, 0, 0,
+        const double perPixel = 13.5 / job.printer().TwipsPerPixelX();
+        const int gw = nearest(glyph.width() * glyphScale * perPixel);
+        const int gh = nearest(glyph.height() * glyphScale * perPixel);
+        const int gx = rtl ? job.ItemLeftPx.value + colW - gw : job.ItemLeftPx.value;
+        job.printerDC().stretchBlt(gx, nearest(y + (pitch - gh) / 2.0), gw, gh, glyph, 0, 0,
                                    glyph.width(), glyph.height());
-        }
     }
 
     JobContext& job;
@@ -547,7 +470,6 @@ private:
     // Watched: the job ends its drawing once the host deletes it.
     const QPointer<ListBox> list;
     const PrintItem& item;
-    const bool print;
     const double tpp;
     const double ds;
     const double pps;
@@ -556,7 +478,6 @@ private:
     int listTop = 0;
     QFont font;
     qint32 fore = 0;
-    OffScreenDC* page = nullptr;
     int rowH = 1;
     std::vector<int> pitches;
     int colW = 0;
@@ -587,7 +508,7 @@ bool listBoxStartsNewPage(JobContext& job)
 
 } // namespace
 
-ZENTREL_RENDERERS(RenderKind::FileList, PreviewFileListBox, PrintFileListBox)
-ZENTREL_RENDERERS(RenderKind::ListBox, DrawListBoxControl, DrawListBoxControl)
+ZENTREL_RENDERERS(RenderKind::FileList, DrawFileListBox)
+ZENTREL_RENDERERS(RenderKind::ListBox, DrawListBoxControl)
 ZENTREL_PLACING(RenderKind::FileList, nullptr, firstRowsStartNewPage)
 ZENTREL_PLACING(RenderKind::ListBox, nullptr, listBoxStartsNewPage)

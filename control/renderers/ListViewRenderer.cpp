@@ -7,7 +7,6 @@
 
 #include "control/core/JobContext.h"
 #include "control/core/JobWindows.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/RendererTable.h"
 #include "control/core/Zentrel.h"
 #include "control/renderers/GridCommon.h"
@@ -23,8 +22,8 @@ namespace {
 class ListViewPass
 {
 public:
-    ListViewPass(JobContext& job, ListView* list, bool print)
-        : m_job(job), m_shared(job.shared), m_list(list), m_print(print),
+    ListViewPass(JobContext& job, ListView* list)
+        : m_job(job), m_shared(job.shared), m_list(list),
           m_tpp(job.shared.PageTwipsPerPixel), m_ps(job.printerScale())
     {
     }
@@ -44,9 +43,7 @@ private:
     QFont rowFont() const
     {
         const QFont own = m_list->font();
-        double size = own.pointSizeF();
-        if (m_print)
-            size *= 1.1;
+        double size = own.pointSizeF() * 1.1;
         if (m_job.DrawScale != 1.0)
             size *= m_job.DrawScale;
         return sized(own, size);
@@ -62,34 +59,22 @@ private:
     int startX() const
     {
         const PrintItem& item = m_job.item();
-        if (m_print) {
-            const int adj = m_job.DrawScale < 1.0 ? nearest(15 * m_ps) : nearest(2 * m_ps);
-            return nearest((item.Left / m_tpp + m_job.LeftMarginPx.value + adj) * m_job.DrawScale);
-        }
-        const int adj = m_job.DrawScale < 1.0 ? 2 : -3;
+        const int adj = m_job.DrawScale < 1.0 ? nearest(15 * m_ps) : nearest(2 * m_ps);
         return nearest((item.Left / m_tpp + m_job.LeftMarginPx.value + adj) * m_job.DrawScale);
     }
 
     int cellWidth(int j) const
     {
-        return nearest(m_job.DrawScale * (width(j) + (m_print ? 75 : 45)) / m_tpp);
+        return nearest(m_job.DrawScale * (width(j) + 75) / m_tpp);
     }
 
     void draw()
     {
-        const PrintItem& item = m_job.item();
         m_columns = m_list->columnHeaderCount();
-        if (m_print) {
-            m_job.printerDC().setTextColor(Black);
-            m_job.printerDC().setBkColor(White);
-        }
-        const int x =
-            m_print
-                ? startX()
-                : nearest(((item.Left + 45) / m_tpp + m_job.LeftMarginPx.value) * m_job.DrawScale);
-        fitColumns(x);
+        m_job.printerDC().setTextColor(Black);
+        m_job.printerDC().setBkColor(White);
+        fitColumns(startX());
         takeRowHeight();
-        takeColours();
         if (!drawRows())
             return;
         m_drawn = m_itemCount > 0;
@@ -106,28 +91,15 @@ private:
         m_fit = m_job.control.GridToFit();
         if (m_fit == Zentrel::Shrink) {
             double sum = 0;
-            for (int j = 1; j <= m_columns; ++j) {
-                if (m_print)
-                    sum = nearest(sum + m_job.DrawScale * (width(j) / m_tpp + right + 75 * m_ps));
-                else
-                    sum += m_job.DrawScale * (width(j) + 45) / m_tpp;
-            }
-            if (!m_print && x + sum + right + 50 > pageW)
-                m_job.DrawScale = m_job.DrawScale * pageW / (x + sum + right + 60);
-            else if (m_print && x + sum + right + 2 * m_ps > pageW)
+            for (int j = 1; j <= m_columns; ++j)
+                sum = nearest(sum + m_job.DrawScale * (width(j) / m_tpp + right + 75 * m_ps));
+            if (x + sum + right + 2 * m_ps > pageW)
                 m_job.DrawScale = pageW / (x + sum + right + 75 * m_ps) * m_job.DrawScale;
         } else if (m_fit == Zentrel::Split || m_fit == Zentrel::SplitNewPage) {
             double sum = 0;
             for (int j = 1; j <= m_columns; ++j) {
-                bool over = false;
-                if (m_print) {
-                    sum = nearest(sum + m_job.DrawScale * width(j) / m_tpp);
-                    over = (right / m_tpp + x + sum - 6 * m_ps) * m_job.DrawScale > pageW;
-                } else {
-                    sum += m_job.DrawScale * (width(j) + 45) / m_tpp;
-                    over = (x + sum + right) * m_job.DrawScale > pageW;
-                }
-                if (over) {
+                sum = nearest(sum + m_job.DrawScale * width(j) / m_tpp);
+                if ((right / m_tpp + x + sum - 6 * m_ps) * m_job.DrawScale > pageW) {
                     // A block holds at least its first column.
                     m_lastCol = std::max(j - 1, 1);
                     m_split = m_lastCol < m_columns;
@@ -138,7 +110,7 @@ private:
     }
 
     // The row height: that of the printed rows, measured in the printed
-    // font, on a preview page as on the printer.
+    // font.
     void takeRowHeight()
     {
         QFont font = m_list->font();
@@ -149,18 +121,6 @@ private:
             nearest(m_job.printer().TextHeight(QStringLiteral("A")) * 1.2 / m_job.pixelTwipsY() +
                     7.2 * m_ps);
         m_rowH = std::max(m_rowH, 1);
-    }
-
-    void takeColours()
-    {
-        m_backColour = rgbOf(m_list->BackColor());
-        m_foreColour = rgbOf(m_list->ForeColor());
-        if (!m_print) {
-            if (OffScreenDC* page = m_job.page()) {
-                page->setBackColor(m_backColour);
-                page->setTextColor(m_foreColour);
-            }
-        }
     }
 
     // The header and item rows, block by block of columns and page by
@@ -176,14 +136,10 @@ private:
 
         int i = 1;
         while (i <= n) {
-            if (m_print) {
-                m_job.printerDC().setTextColor(Black);
-                m_job.printerDC().setBkColor(White);
-                if (!m_job.previewing())
-                    JobWindows::RaiseProgress();
-            } else if (OffScreenDC* page = m_job.page()) {
-                page->setTextColor(m_foreColour);
-            }
+            m_job.printerDC().setTextColor(Black);
+            m_job.printerDC().setBkColor(White);
+            if (!m_job.previewing())
+                JobWindows::RaiseProgress();
             if (m_job.yield())
                 return false;
             m_shared.CurrentColor = 0;
@@ -212,18 +168,10 @@ private:
     void startRow(bool headerRow)
     {
         const QFont font = rowFont();
-        if (m_print) {
-            m_rowFill = headerRow ? HeaderGrey : White;
-            m_shared.CellFillColor = m_rowFill;
-            m_job.printerDC().setBkColor(m_rowFill);
-            m_job.printer().setFont(Printer::Font::of(font));
-        } else if (OffScreenDC* page = m_job.page()) {
-            m_rowFill = headerRow ? HeaderGrey : rgbOf(m_list->BackColor());
-            page->setBackColor(m_rowFill);
-            if (headerRow)
-                page->setTextColor(Black);
-            page->setFont(font);
-        }
+        m_rowFill = headerRow ? HeaderGrey : White;
+        m_shared.CellFillColor = m_rowFill;
+        m_job.printerDC().setBkColor(m_rowFill);
+        m_job.printer().setFont(Printer::Font::of(font));
         m_job.ItemLeftPx = {startX()};
     }
 
@@ -260,9 +208,8 @@ private:
             else
                 text = m_list->subItem(i, j - 1);
             const int w = cellWidth(j);
-            // The preview's cells stand five pixels right of their column.
-            TextCell cell = TextCell::at(m_job.ItemLeftPx.value + (m_print ? 0 : 5),
-                                         m_job.CurrentY.value, w, m_rowH, text);
+            TextCell cell =
+                TextCell::at(m_job.ItemLeftPx.value, m_job.CurrentY.value, w, m_rowH, text);
             cell.align = m_list->columnHeaderAlignment(j);
             cell.frame = m_frame != 0;
             cell.insets = true;
@@ -289,17 +236,16 @@ private:
         }
         double sum = 0;
         if (m_job.control.ColRepeatHeader()) {
-            sum = m_print ? nearest(width(1) / m_tpp) : width(1) / m_tpp;
+            sum = nearest(width(1) / m_tpp);
             m_repeatFirst = m_job.control.RowRepeatHeader();
         }
         const double bx =
-            nearest((item.Left / m_tpp + m_job.LeftMarginPx.value + (m_print ? 4 * m_ps : 0)) *
-                    m_job.DrawScale);
-        const double margin = m_print ? 40 * m_ps : 40;
+            nearest((item.Left / m_tpp + m_job.LeftMarginPx.value + 4 * m_ps) * m_job.DrawScale);
+        const double margin = 40 * m_ps;
         m_lastCol = m_columns;
         m_split = false;
         for (int k = m_firstCol; k <= m_columns; ++k) {
-            sum += m_print ? width(k) / m_tpp : m_job.DrawScale * (width(k) + 45) / m_tpp;
+            sum += width(k) / m_tpp;
             if ((bx + sum + right + margin) * m_job.DrawScale > pageW) {
                 m_lastCol = std::max(k - 1, m_firstCol);
                 m_split = m_lastCol < m_columns;
@@ -323,47 +269,33 @@ private:
         m_frame = m_job.control.GridLinesOK() ? 1 : 0;
         if (m_job.StopComposing)
             return false;
-        if (m_print) {
-            m_job.printerDC().setTextColor(Black);
-        } else if (OffScreenDC* page = m_job.page()) {
-            page->setBackColor(m_backColour);
-        }
+        m_job.printerDC().setTextColor(Black);
         return true;
     }
 
     void finish()
     {
-        if (m_print) {
-            if (m_drawn || m_shared.PrintAborted)
-                m_job.CurrentY += PagePx{m_rowH};
-            if (m_job.control.SideBySide())
-                m_job.CurrentY = {m_listTop};
-            m_job.DrawScale = m_savedScale;
-            if (m_job.previewing()) {
-                // A previewed list shows the control in front, unless the
-                // end of the page range stopped the composition here.
-                if (!m_job.StopComposing)
-                    m_job.control.bringToFront(true);
-                return;
-            }
-            JobWindows::SetPreviewUpEnabled(false);
-            JobWindows::RaiseProgress();
-            m_job.yield();
-            return;
-        }
-        // Stopped by the end of the page range, the composition ends here.
-        if (!m_job.StopComposing)
-            m_job.control.bringToFront(true);
-        if (m_job.control.SideBySide() && m_listTop >= 0)
+        if (m_drawn || m_shared.PrintAborted)
+            m_job.CurrentY += PagePx{m_rowH};
+        if (m_job.control.SideBySide())
             m_job.CurrentY = {m_listTop};
         m_job.DrawScale = m_savedScale;
+        if (m_job.previewing()) {
+            // A previewed list shows the control in front, unless the end
+            // of the page range stopped the composition here.
+            if (!m_job.StopComposing)
+                m_job.control.bringToFront(true);
+            return;
+        }
+        JobWindows::SetPreviewUpEnabled(false);
+        JobWindows::RaiseProgress();
+        m_job.yield();
     }
 
     JobContext& m_job;
     SharedState& m_shared;
     // Watched: the job ends its drawing once the host deletes it.
     const QPointer<ListView> m_list;
-    const bool m_print;
     const double m_tpp;
     const double m_ps;
 
@@ -378,8 +310,6 @@ private:
     Zentrel::ToFit m_fit{};
     bool m_split = false;
     int m_lastCol = 0;
-    qint32 m_backColour = White;
-    qint32 m_foreColour = Black;
 
     // Where the rows have got to.
     int m_firstCol = 1;
@@ -389,25 +319,15 @@ private:
     qint32 m_rowFill = White;
 };
 
-void renderListView(JobContext& job, bool print)
+} // namespace
+
+void DrawListView(JobContext& job)
 {
     auto* list = qobject_cast<ListView*>(job.currentControl());
     if (!list)
         return;
-    ListViewPass(job, list, print).run();
+    ListViewPass(job, list).run();
 }
 
-} // namespace
-
-void PreviewListView(JobContext& job)
-{
-    renderListView(job, false);
-}
-
-void PrintListView(JobContext& job)
-{
-    renderListView(job, true);
-}
-
-ZENTREL_RENDERERS(RenderKind::ListView, PreviewListView, PrintListView)
+ZENTREL_RENDERERS(RenderKind::ListView, DrawListView)
 ZENTREL_PLACING(RenderKind::ListView, gridEntry, firstRowsStartNewPage)

@@ -6,7 +6,6 @@
 #include <QPointer>
 
 #include "control/core/JobContext.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/RendererTable.h"
 #include "control/core/Zentrel.h"
 #include "platform/controls/ControlMembers.h"
@@ -41,7 +40,7 @@ QImage chartPicture(QWidget* chart)
 }
 
 // The common first steps: the carrier at the control's size, holding the
-// control's picture (a chart's is taken by each target itself).
+// control's picture (a chart's is taken by the renderer itself).
 void carry(JobContext& job, QWidget* control)
 {
     PictureBox* baki = job.control.baki;
@@ -62,35 +61,21 @@ bool pictureStartsNewPage(JobContext& job)
     return job.needsNewPage(job.CurrentY, 1);
 }
 
-// On the printer a chart's position down the page grows a little before
-// its gap is added.
+// A chart's position down the page grows a little before its gap is
+// added.
 PagePx pictureEntry(JobContext& job, bool afterBreak)
 {
     if (afterBreak)
         return job.CurrentY;
     PagePx from = job.CurrentY;
-    if (job.printing() && isChart(job.currentControl()))
+    if (isChart(job.currentControl()))
         from = {nearest(from.value * 1.02)};
     return job.scale().advance(from, Twips{double(job.item().TopGap)});
 }
 
 } // namespace
 
-void PreviewPictureControl(JobContext& job)
-{
-    const QPointer<QWidget> control = job.currentControl();
-    const PrintItem& item = job.item();
-    carry(job, control);
-    if (isChart(control))
-        job.control.baki->setPicture(chartPicture(control));
-    const int x =
-        nearest(item.Left / job.shared.PageTwipsPerPixel * job.DrawScale + job.LeftMarginPx.value);
-    if (OffScreenDC* page = job.page())
-        page->Printpic(job.control.baki, job.control.ScalePrnGrph() * job.DrawScale, 1, x,
-                       job.CurrentY.value, true, job.CurrentY.value - 1);
-}
-
-void PrintPictureControl(JobContext& job)
+void DrawPictureControl(JobContext& job)
 {
     const QPointer<QWidget> control = job.currentControl();
     const PrintItem& item = job.item();
@@ -112,5 +97,5 @@ void PrintPictureControl(JobContext& job)
                        nearest(job.CurrentY.value - 2 * printerScale));
 }
 
-ZENTREL_RENDERERS(RenderKind::Picture, PreviewPictureControl, PrintPictureControl)
+ZENTREL_RENDERERS(RenderKind::Picture, DrawPictureControl)
 ZENTREL_PLACING(RenderKind::Picture, pictureEntry, pictureStartsNewPage)

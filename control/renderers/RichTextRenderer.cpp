@@ -11,7 +11,6 @@
 #include <cmath>
 
 #include "control/core/JobContext.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/RendererTable.h"
 #include "control/renderers/GridCommon.h"
 #include "platform/gdi/DeviceContext.h"
@@ -32,7 +31,7 @@ int lengthOf(const QTextEdit& box)
 // The page break before the box: when not even its first lines fit.
 bool richTextStartsNewPage(JobContext& job)
 {
-    const double lookahead = job.printing() ? 30 * job.shared.PrinterPenScale : 80;
+    const double lookahead = 30 * job.shared.PrinterPenScale;
     return job.needsNewPage(job.CurrentY, qint32(std::ceil(lookahead)));
 }
 
@@ -60,32 +59,7 @@ void paginate(JobContext& job, int length, Pass pass, NextPage nextPage)
     }
 }
 
-void PreviewRichText(JobContext& job)
-{
-    auto* box = qobject_cast<QTextEdit*>(job.currentControl());
-    if (!box)
-        return;
-    SharedState& shared = job.shared;
-    const double tpp = shared.PageTwipsPerPixel;
-    shared.RichTextPos = 0;
-    shared.RichTextSource = box;
-    int top = nearest(job.CurrentY.value * 1.028 * tpp);
-    const int length = lengthOf(*box);
-    const int left = nearest(job.item().Left * 1.02 + job.LeftMarginPx.value * tpp);
-    paginate(
-        job, length,
-        [&](int position) {
-            shared.RichTextPos = position;
-            const int bottom =
-                nearest(shared.PageHeightPx.value * tpp - job.FootMarginPx.value * tpp * 1.2);
-            if (OffScreenDC* page = job.page())
-                page->CDRTF(top, left, bottom);
-            return int(shared.RichTextPos);
-        },
-        [&] { top = nearest(job.TopMarginPx.value * tpp); });
-}
-
-void PrintRichText(JobContext& job)
+void DrawRichText(JobContext& job)
 {
     auto* box = qobject_cast<QTextEdit*>(job.currentControl());
     if (!box)
@@ -121,5 +95,5 @@ void PrintRichText(JobContext& job)
 
 } // namespace
 
-ZENTREL_RENDERERS(RenderKind::RichText, PreviewRichText, PrintRichText)
+ZENTREL_RENDERERS(RenderKind::RichText, DrawRichText)
 ZENTREL_PLACING(RenderKind::RichText, nullptr, richTextStartsNewPage)

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "control/core/JobContext.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/RendererTable.h"
 #include "control/core/Zentrel.h"
 #include "control/renderers/RendererCommon.h"
@@ -71,21 +70,15 @@ void drawShape(JobContext& job)
     // negative number.
     const qint32 fill = rgbOf(read("FillColor").toInt());
 
-    int left = nearest(item.Left / ptp * scale + job.LeftMarginPx.value);
-    int width = nearest(item.Width / ptp * scale);
-    int height = nearest(std::fabs(read("Height").toDouble() / ptp * scale));
+    const int left = nearest(item.Left / ptp * scale + job.LeftMarginPx.value);
+    const int width = nearest(item.Width / ptp * scale);
+    const int height = nearest(std::fabs(read("Height").toDouble() / ptp * scale));
     const int kind = read("Shape").toInt();
-    int backStyle = read("BackStyle").toInt();
-    int borderStyle = read("BorderStyle").toInt();
+    const int backStyle = read("BackStyle").toInt();
+    const int borderStyle = read("BorderStyle").toInt();
     const int borderWidth = read("BorderWidth").toInt();
-    int fillStyle = read("FillStyle").toInt();
+    const int fillStyle = read("FillStyle").toInt();
 
-    if (!job.printing()) {
-        if (OffScreenDC* page = job.page())
-            page->Shape(left, job.CurrentY.value - 1, width, height, kind, back, backStyle, border,
-                        borderStyle, borderWidth, fillStyle, fill);
-        return;
-    }
     DrawShapeOnPrinter(job, left, job.CurrentY.value, width, height, kind, back, backStyle, border,
                        borderStyle, borderWidth, fillStyle, fill);
 }
@@ -124,18 +117,10 @@ void DrawLineControl(JobContext& job)
     // The end at X1 keeps its place above or below the end at X2.
     if (read("Y2", 0).toDouble() < read("Y1", 0).toDouble())
         std::swap(yA, yB);
-    int style = read("BorderStyle", 1).toInt();
+    const int style = read("BorderStyle", 1).toInt();
     const int borderWidth = read("BorderWidth", 1).toInt();
 
-    if (!job.printing()) {
-        const auto x = [&](double end) {
-            return nearest((end + item.Left) / ptp * scale + job.LeftMarginPx.value);
-        };
-        if (OffScreenDC* page = job.page())
-            page->DrawLine(x(x1), yA, x(x2), yB, style, colour, nearest(borderWidth * scale));
-        return;
-    }
-    // On the printer the margin is scaled with the rest.
+    // The margin is scaled with the rest.
     const auto x = [&](double end) {
         return nearest(((end + item.Left) / ptp + job.LeftMarginPx.value) * scale);
     };
@@ -239,7 +224,7 @@ void DrawShapeControl(JobContext& job)
     }
 }
 
-ZENTREL_RENDERERS(RenderKind::Line, DrawLineControl, DrawLineControl)
-ZENTREL_RENDERERS(RenderKind::Shape, DrawShapeControl, DrawShapeControl)
+ZENTREL_RENDERERS(RenderKind::Line, DrawLineControl)
+ZENTREL_RENDERERS(RenderKind::Shape, DrawShapeControl)
 ZENTREL_PLACING(RenderKind::Line, lineEntry, lineStartsNewPage)
 ZENTREL_PLACING(RenderKind::Shape, ShapeEntry, shapeStartsNewPage, belowHeader)

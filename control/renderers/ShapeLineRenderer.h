@@ -6,7 +6,7 @@
 
 class JobContext;
 
-// Line and Shape controls on both targets. Neither moves CurrentY past
+// Line and Shape controls on the printer. Neither moves CurrentY past
 // what it drew: the next item's gap counts from the item's top.
 void DrawLineControl(JobContext& job);
 void DrawShapeControl(JobContext& job);

@@ -8,8 +8,6 @@
 #include <optional>
 
 #include "control/core/JobContext.h"
-#include "control/core/JobWindows.h"
-#include "control/core/OffScreenDC.h"
 #include "control/core/RendererTable.h"
 #include "control/core/Zentrel.h"
 #include "platform/controls/ControlMembers.h"
@@ -27,8 +25,8 @@ namespace {
 constexpr qint32 White = 0xFFFFFF;
 constexpr qint32 Black = 0;
 
-// Member reads of one renderer: the printer side lets a failed read end
-// the renderer (it is reported), the preview side goes on with a default.
+// Member reads of one renderer: a print lets a failed read end the
+// renderer (it is reported), a preview goes on with a default.
 class Reader
 {
 public:
@@ -144,9 +142,9 @@ qint32 rgbOf(qint32 colour)
 class TextPass
 {
 public:
-    TextPass(JobContext& job, bool print)
+    explicit TextPass(JobContext& job)
         : job(job), shared(job.shared), control(job.currentControl()), item(job.item()),
-          read(control, print), scale(job.scale()), ptp(shared.PageTwipsPerPixel), print(print)
+          read(control, !job.previewing()), scale(job.scale()), ptp(shared.PageTwipsPerPixel)
     {
         const QString type = typeOf(control);
         isLabel = type == QLatin1String("Label");
@@ -227,13 +225,8 @@ private:
 
     void applyColours()
     {
-        if (print) {
-            job.printerDC().setTextColor(fore);
-            job.printerDC().setBkColor(back);
-        } else if (OffScreenDC* page = job.page()) {
-            page->setBackColor(back);
-            page->setTextColor(fore);
-        }
+        job.printerDC().setTextColor(fore);
+        job.printerDC().setBkColor(back);
     }
 
     // The control's font scaled with the zoom, given to the printer.
@@ -242,23 +235,14 @@ private:
         const QFont own = read("Font", QFont()).value<QFont>();
         copy = own;
         if (job.DrawScale != 1.0)
-            copy.setPointSizeF(own.pointSizeF() * job.DrawScale / (print ? 1.0 : 1.1));
-        if (print)
-            job.printer().setFont(Printer::Font::of(copy));
+            copy.setPointSizeF(own.pointSizeF() * job.DrawScale);
+        job.printer().setFont(Printer::Font::of(copy));
     }
 
     // The height of one line in page pixels.
     void measureLineHeight()
     {
-        if (print) {
-            lineHeight = job.printerDC().textExtent(QStringLiteral("A")).height();
-        } else {
-            DeviceContext& demo = JobWindows::DemoSurface();
-            demo.selectFont(demo.deviceFont(copy));
-            lineHeight = demo.textExtent(QStringLiteral("Zentrel")).height();
-            if (OffScreenDC* page = job.page())
-                page->setFont(copy);
-        }
+        lineHeight = job.printerDC().textExtent(QStringLiteral("A")).height();
         lineStep = qMax(1, lineHeight);
     }
 
@@ -272,21 +256,12 @@ private:
         starts = lineStarts(control, text);
         const int n = int(starts.size());
         wrap = true;
-        const double boxPx = heightTwips / ptp * job.DrawScale;
-        if (!print) {
-            heightPx = nearest((n * lineHeight - lineHeight / 2.0) * 1.05);
-            if (n == 1)
-                heightPx = nearest(boxPx);
-            if (heightPx <= boxPx)
-                heightPx = nearest(boxPx + 9);
-        } else {
-            heightPx = nearest((n - 1) * lineHeight + lineHeight * 1.7);
-        }
+        heightPx = nearest((n - 1) * lineHeight + lineHeight * 1.7);
     }
 
     // Fit test: only a many-line text box that runs past the page goes over
-    // pages. On the printer it does so when its whole text would not fit the
-    // page in one block.
+    // pages. It does so when its whole text would not fit the page in one
+    // block.
     bool needsLongTextLoop()
     {
         if (!multiLine)
@@ -320,7 +295,7 @@ private:
             wrap = true;
             transparent = read("BackStyle", 1).toInt() == 0;
             text = read("Caption", QString()).toString();
-        } else if (isMaskEdBox && print) {
+        } else if (isMaskEdBox) {
             text = read("FormattedText", QString()).toString();
         } else {
             text = read("Text", QString()).toString();
@@ -330,7 +305,7 @@ private:
     }
 
     // The cell of a single block at the control's place, a pixel below the
-    // control's top, on a preview page as on the printer.
+    // control's top.
     TextCell singleBlockCell()
     {
         computeItemLeft();
@@ -363,11 +338,9 @@ private:
     // controls below it.
     void drawSingleBlock()
     {
-        if (print) {
-            if (job.yield())
-                return;
-            job.printer().setFont(Printer::Font::of(copy));
-        }
+        if (job.yield())
+            return;
+        job.printer().setFont(Printer::Font::of(copy));
         job.drawTextCell(singleBlockCell(), job.itemBox(job.CurrentY, Twips{heightTwips}));
     }
 
@@ -498,11 +471,7 @@ private:
         job.NewPage();
         if (job.StopComposing)
             return false;
-        if (print) {
-            job.printer().setFont(Printer::Font::of(copy));
-        } else if (OffScreenDC* page = job.page()) {
-            page->setFont(copy);
-        }
+        job.printer().setFont(Printer::Font::of(copy));
         applyColours();
         shared.CellFillColor = back;
         return true;
@@ -515,7 +484,6 @@ private:
     const Reader read;
     const PageScale scale;
     const double ptp;
-    const bool print;
     bool isLabel = false;
     bool isTextBox = false;
     bool isMaskEdBox = false;
@@ -537,31 +505,21 @@ private:
     QVector<int> starts;
 };
 
-void renderText(JobContext& job, bool print)
-{
-    TextPass(job, print).run();
-}
-
 bool textStartsNewPage(JobContext& job)
 {
-    return TextPass(job, job.printing()).startsNewPage();
+    return TextPass(job).startsNewPage();
 }
 
 } // namespace
 
-void PreviewTextControl(JobContext& job)
-{
-    renderText(job, false);
-}
-
-void PrintTextControl(JobContext& job)
+void DrawTextControl(JobContext& job)
 {
     try {
-        renderText(job, true);
+        TextPass(job).run();
     } catch (const MemberError& error) {
         job.ReportPrintError(error);
     }
 }
 
-ZENTREL_RENDERERS(RenderKind::Text, PreviewTextControl, PrintTextControl)
+ZENTREL_RENDERERS(RenderKind::Text, DrawTextControl)
 ZENTREL_PLACING(RenderKind::Text, nullptr, textStartsNewPage)
