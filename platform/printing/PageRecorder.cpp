@@ -10,7 +10,7 @@ void RecordedPage::paint(QPainter& painter, double pixelsPerTwip) const
     painter.save();
     painter.scale(pixelsPerTwip, pixelsPerTwip);
     painter.fillRect(QRectF(QPointF(0, 0), m_paper), Qt::white);
-    painter.drawPicture(0, 0, m_drawing);
+    m_drawing->play(painter);
     painter.restore();
 }
 
@@ -62,20 +62,21 @@ QTransform PageRecorder::twipsToDevice() const
 QPaintDevice* PageRecorder::startDevice()
 {
     m_open.clear();
-    m_page = std::make_unique<QPicture>();
+    m_page = std::make_unique<PageDrawing>();
     return m_page.get();
 }
 
 void PageRecorder::keepPage()
 {
-    m_open.emplace_back(std::move(*m_page), QSizeF(Width(), Height()));
+    m_page->finish();
+    m_open.emplace_back(std::move(m_page), QSizeF(Width(), Height()));
 }
 
 QPaintDevice* PageRecorder::turnPage(QPainter& painter, QPaintDevice&)
 {
     painter.end();
     keepPage();
-    m_page = std::make_unique<QPicture>();
+    m_page = std::make_unique<PageDrawing>();
     painter.begin(m_page.get());
     return m_page.get();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QMarginsF>
-#include <QPicture>
 #include <QSizeF>
 #include <memory>
 #include <vector>
 
+#include "platform/printing/PageDrawing.h"
 #include "platform/printing/PainterPrinter.h"
 
 namespace platform {
@@ -15,7 +15,7 @@ namespace platform {
 class RecordedPage
 {
 public:
-    RecordedPage(QPicture drawing, QSizeF paperTwips)
+    RecordedPage(std::unique_ptr<PageDrawing> drawing, QSizeF paperTwips)
         : m_drawing(std::move(drawing)), m_paper(paperTwips)
     {
     }
@@ -28,13 +28,14 @@ public:
     QImage image(double pixelsPerTwip) const;
 
 private:
-    QPicture m_drawing;
+    std::unique_ptr<PageDrawing> m_drawing;
     QSizeF m_paper;
 };
 
 // A printer that prints nothing: it lays each page out as another printer
 // does (its paper, orientation, printable area and resolution) and keeps
-// what is drawn on it as drawing calls, a page at a time, so that a page
+// what is drawn on it as drawing calls (PageDrawing), a page at a time, so
+// that a page
 // is drawn at any size later and costs memory by what is on it, not by its
 // pixels.
 class PageRecorder : public PainterPrinter
@@ -69,7 +70,7 @@ private:
     double m_twipsPerPixel = 15;
     // The printable area's distance from each edge of the paper.
     QMarginsF m_margins;
-    std::unique_ptr<QPicture> m_page;
+    std::unique_ptr<PageDrawing> m_page;
     // The open document's finished pages, and those of the documents sent.
     std::vector<RecordedPage> m_open;
     std::vector<RecordedPage> m_pages;
