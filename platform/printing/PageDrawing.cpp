@@ -8,6 +8,7 @@
 #include <QTextItem>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -63,7 +64,7 @@ public:
         if (dirty & DirtyBrush)
             m_d.m_brush = keep(m_d.m_brushes, state.brush());
         if (dirty & DirtyBrushOrigin)
-            m_d.add(Op::BrushOrigin, push(m_d.m_points, state.brushOrigin()));
+            m_d.add(Op::BrushOrigin, push(m_d.m_plain.points, state.brushOrigin()));
         if (dirty & DirtyFont)
             m_d.add(Op::Font, keep(m_d.m_fonts, state.font()));
         if (dirty & DirtyBackground)
@@ -85,7 +86,7 @@ public:
         if (dirty & DirtyCompositionMode)
             m_d.add(Op::Composition, quint32(state.compositionMode()));
         if (dirty & DirtyOpacity)
-            m_d.add(Op::Opacity, push(m_d.m_numbers, state.opacity()));
+            m_d.add(Op::Opacity, push(m_d.m_plain.numbers, state.opacity()));
     }
 
     void drawRects(const QRectF* rects, int count) override
@@ -93,36 +94,36 @@ public:
         for (int k = 0; k < count; ++k) {
             // Rectangles drawn one after another with the same tools (a
             // frame's four sides) are one call.
-            PageDrawing::Call* last = m_d.m_calls.empty() ? nullptr : &m_d.m_calls.back();
+            PageDrawing::Call* last = m_d.m_plain.calls.empty() ? nullptr : &m_d.m_plain.calls.back();
             if (last && last->op == PageDrawing::Op::Rects && last->pen == m_d.m_pen &&
-                last->brush == m_d.m_brush && last->index + last->count == m_d.m_rects.size() &&
+                last->brush == m_d.m_brush && last->index + last->count == m_d.m_plain.rects.size() &&
                 last->count < MaxCount)
                 ++last->count;
             else
-                m_d.add(PageDrawing::Op::Rects, PageDrawing::indexOf(m_d.m_rects.size()), 1);
-            m_d.m_rects.push_back(box(rects[k]));
+                m_d.add(PageDrawing::Op::Rects, PageDrawing::indexOf(m_d.m_plain.rects.size()), 1);
+            m_d.m_plain.rects.push_back(box(rects[k]));
         }
     }
     void drawLines(const QLineF* lines, int count) override
     {
         for (int done = 0; done < count; done += MaxCount) {
             const int n = std::min(count - done, MaxCount);
-            m_d.add(PageDrawing::Op::Lines, PageDrawing::indexOf(m_d.m_lines.size()), quint16(n));
-            m_d.m_lines.insert(m_d.m_lines.end(), lines + done, lines + done + n);
+            m_d.add(PageDrawing::Op::Lines, PageDrawing::indexOf(m_d.m_plain.lines.size()), quint16(n));
+            m_d.m_plain.lines.insert(m_d.m_plain.lines.end(), lines + done, lines + done + n);
         }
     }
     void drawPoints(const QPointF* points, int count) override
     {
         for (int done = 0; done < count; done += MaxCount) {
             const int n = std::min(count - done, MaxCount);
-            m_d.add(PageDrawing::Op::Points, PageDrawing::indexOf(m_d.m_points.size()),
+            m_d.add(PageDrawing::Op::Points, PageDrawing::indexOf(m_d.m_plain.points.size()),
                     quint16(n));
-            m_d.m_points.insert(m_d.m_points.end(), points + done, points + done + n);
+            m_d.m_plain.points.insert(m_d.m_plain.points.end(), points + done, points + done + n);
         }
     }
     void drawEllipse(const QRectF& rect) override
     {
-        m_d.add(PageDrawing::Op::Ellipse, push(m_d.m_rects, box(rect)));
+        m_d.add(PageDrawing::Op::Ellipse, push(m_d.m_plain.rects, box(rect)));
     }
     void drawPath(const QPainterPath& path) override
     {
@@ -160,10 +161,10 @@ public:
         }
         const QString text = item.text();
         const PageDrawing::TextRun run{float(at.x()), float(at.y()),
-                                       quint32(m_d.m_chars.size()), quint32(text.size()),
+                                       quint32(m_d.m_plain.chars.size()), quint32(text.size()),
                                        keep(m_d.m_fonts, font)};
-        m_d.m_chars.append(text);
-        m_d.add(PageDrawing::Op::Text, push(m_d.m_texts, run));
+        m_d.m_plain.chars.insert(m_d.m_plain.chars.end(), text.utf16(), text.utf16() + text.size());
+        m_d.add(PageDrawing::Op::Text, push(m_d.m_plain.texts, run));
     }
 
 private:
@@ -188,9 +189,44 @@ PageDrawing::PageDrawing() = default;
 
 PageDrawing::~PageDrawing() = default;
 
+namespace {
+
+template <class T> void append(QByteArray& bytes, const std::vector<T>& values)
+{
+    const quint64 count = values.size();
+    bytes.append(reinterpret_cast<const char*>(&count), sizeof count);
+    bytes.append(reinterpret_cast<const char*>(values.data()), qsizetype(count * sizeof(T)));
+}
+
+template <class T> void take(const char*& from, std::vector<T>& values)
+{
+    quint64 count = 0;
+    std::memcpy(&count, from, sizeof count);
+    from += sizeof count;
+    values.resize(size_t(count));
+    if (count > 0)
+        std::memcpy(values.data(), from, size_t(count * sizeof(T)));
+    from += count * sizeof(T);
+}
+
+} // namespace
+
 void PageDrawing::finish()
 {
-    m_calls.shrink_to_fit();
+    QByteArray bytes;
+    append(bytes, m_plain.calls);
+    append(bytes, m_plain.rects);
+    append(bytes, m_plain.lines);
+    append(bytes, m_plain.points);
+    append(bytes, m_plain.numbers);
+    append(bytes, m_plain.texts);
+    append(bytes, m_plain.chars);
+    // The calls of a page repeat themselves: the fastest level packs them
+    // to a small part, at a small cost against drawing them.
+    m_packed = qCompress(bytes, 1);
+    // Packing allocates for the worst case: the page keeps what it uses.
+    m_packed.squeeze();
+    m_plain = Plain();
     m_pens.shrink_to_fit();
     m_brushes.shrink_to_fit();
     m_fonts.shrink_to_fit();
@@ -198,13 +234,24 @@ void PageDrawing::finish()
     m_regions.shrink_to_fit();
     m_paths.shrink_to_fit();
     m_polygons.shrink_to_fit();
-    m_rects.shrink_to_fit();
-    m_lines.shrink_to_fit();
-    m_points.shrink_to_fit();
-    m_numbers.shrink_to_fit();
     m_pictures.shrink_to_fit();
-    m_texts.shrink_to_fit();
-    m_chars.squeeze();
+}
+
+PageDrawing::Plain PageDrawing::unpacked() const
+{
+    Plain plain;
+    const QByteArray bytes = qUncompress(m_packed);
+    if (bytes.isEmpty())
+        return plain;
+    const char* from = bytes.constData();
+    take(from, plain.calls);
+    take(from, plain.rects);
+    take(from, plain.lines);
+    take(from, plain.points);
+    take(from, plain.numbers);
+    take(from, plain.texts);
+    take(from, plain.chars);
+    return plain;
 }
 
 QPaintEngine* PageDrawing::paintEngine() const
@@ -243,11 +290,19 @@ int PageDrawing::metric(PaintDeviceMetric metric) const
 
 void PageDrawing::play(QPainter& painter) const
 {
+    if (m_packed.isEmpty())
+        playCalls(painter, m_plain);
+    else
+        playCalls(painter, unpacked());
+}
+
+void PageDrawing::playCalls(QPainter& painter, const Plain& plain) const
+{
     painter.save();
     const QTransform base = painter.worldTransform();
     quint32 pen = NoTool;
     quint32 brush = NoTool;
-    for (const Call& call : m_calls) {
+    for (const Call& call : plain.calls) {
         const quint32 i = call.index;
         if (call.op >= Op::Rects) {
             if (call.pen != pen && call.pen != NoTool)
@@ -259,7 +314,7 @@ void PageDrawing::play(QPainter& painter) const
         }
         switch (call.op) {
         case Op::BrushOrigin:
-            painter.setBrushOrigin(m_points[i]);
+            painter.setBrushOrigin(plain.points[i]);
             break;
         case Op::Font:
             painter.setFont(m_fonts[i]);
@@ -290,23 +345,23 @@ void PageDrawing::play(QPainter& painter) const
             painter.setCompositionMode(QPainter::CompositionMode(i));
             break;
         case Op::Opacity:
-            painter.setOpacity(m_numbers[i]);
+            painter.setOpacity(plain.numbers[i]);
             break;
         case Op::Rects: {
             QVarLengthArray<QRectF, 16> rects;
             for (quint32 k = i; k < i + call.count; ++k)
-                rects.append(m_rects[k].rect());
+                rects.append(plain.rects[k].rect());
             painter.drawRects(rects.constData(), int(rects.size()));
             break;
         }
         case Op::Lines:
-            painter.drawLines(&m_lines[i], int(call.count));
+            painter.drawLines(&plain.lines[i], int(call.count));
             break;
         case Op::Points:
-            painter.drawPoints(&m_points[i], int(call.count));
+            painter.drawPoints(&plain.points[i], int(call.count));
             break;
         case Op::Ellipse:
-            painter.drawEllipse(m_rects[i].rect());
+            painter.drawEllipse(plain.rects[i].rect());
             break;
         case Op::Path:
             painter.drawPath(m_paths[i]);
@@ -340,14 +395,15 @@ void PageDrawing::play(QPainter& painter) const
         case Op::Text: {
             // The run as the painter laid it out: from its baseline's start,
             // left to right, in its own font.
-            const TextRun& run = m_texts[i];
+            const TextRun& run = plain.texts[i];
             const QFont& font = m_fonts[run.font];
             const QFont kept = painter.font();
             painter.setFont(font);
             const qreal ascent = QFontMetricsF(font, painter.device()).ascent();
             painter.drawText(QRectF(run.x, run.y - ascent, 1, 1),
                              Qt::TextSingleLine | Qt::TextDontClip | Qt::TextForceLeftToRight,
-                             QString(m_chars.constData() + run.start, qsizetype(run.length)));
+                             QString::fromUtf16(plain.chars.data() + run.start,
+                                                qsizetype(run.length)));
             painter.setFont(kept);
             break;
         }

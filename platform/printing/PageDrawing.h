@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QByteArray>
 #include <QFont>
 #include <QImage>
 #include <QLineF>
@@ -37,7 +38,8 @@ public:
     PageDrawing& operator=(const PageDrawing&) = delete;
 
     QPaintEngine* paintEngine() const override;
-    // Gives back the room kept for more calls, once the painting is over.
+    // Packs the calls once the painting is over: a finished page keeps a
+    // small part of the room its calls took.
     void finish();
     // Draws the calls on `painter`, under its present transform and state
     // (which it gets back afterwards).
@@ -102,7 +104,7 @@ private:
         QImage image;
         QRectF source;
     };
-    // A run of text: its baseline's start, its characters in m_chars and
+    // A run of text: its baseline's start, its characters in chars and
     // its font in m_fonts.
     struct TextRun
     {
@@ -114,11 +116,27 @@ private:
 
     void add(Op op, quint32 index, quint16 count = 0, quint8 mode = 0)
     {
-        m_calls.push_back({op, mode, count, index, m_pen, m_brush});
+        m_plain.calls.push_back({op, mode, count, index, m_pen, m_brush});
     }
     static quint32 indexOf(size_t size) { return quint32(size); }
 
-    std::vector<Call> m_calls;
+    // The calls and their plain values: the bulk of a page, packed once
+    // the page is finished and unpacked while it is drawn.
+    struct Plain
+    {
+        std::vector<Call> calls;
+        std::vector<Box> rects;
+        std::vector<QLineF> lines;
+        std::vector<QPointF> points;
+        std::vector<qreal> numbers;
+        std::vector<TextRun> texts;
+        std::vector<char16_t> chars;
+    };
+    Plain unpacked() const;
+    void playCalls(QPainter& painter, const Plain& plain) const;
+
+    Plain m_plain;
+    QByteArray m_packed;
     // The pen and brush set when the next call is drawn.
     quint32 m_pen = NoTool;
     quint32 m_brush = NoTool;
@@ -129,13 +147,7 @@ private:
     std::vector<QRegion> m_regions;
     std::vector<QPainterPath> m_paths;
     std::vector<QPolygonF> m_polygons;
-    std::vector<Box> m_rects;
-    std::vector<QLineF> m_lines;
-    std::vector<QPointF> m_points;
-    std::vector<qreal> m_numbers;
     std::vector<Picture> m_pictures;
-    std::vector<TextRun> m_texts;
-    QString m_chars;
     mutable std::unique_ptr<PageDrawingEngine> m_engine;
 };
 
