@@ -9,6 +9,7 @@
 #include "ThreePageForm.h"
 #include "ZentrelFixture.h"
 #include "control/core/JobContext.h"
+#include "control/core/JobWindows.h"
 #include "control/core/PrinterSetup.h"
 #include "control/core/Zentrel.h"
 #include "platform/ui/PrintSetupDialog.h"
@@ -147,6 +148,16 @@ TEST_F(PrinterSetupDialog, ChoicesSetThePropertiesAndThePrinter)
         EXPECT_EQ(printer.ColorMode(), 1);
         EXPECT_EQ(printer.PrintQuality(), 300);
         EXPECT_EQ(printer.ScaleMode(), Printer::Twips);
+
+        // A preview made next is laid out for the printer and paper chosen
+        // (A5 across).
+        ASSERT_TRUE(m_control->Preview());
+        const RecordedPage* page = SharedState::get().previewPage(0);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->paperTwips(), QSizeF(printer.Width(), printer.Height()));
+        EXPECT_GT(page->paperTwips().width(), page->paperTwips().height());
+        EXPECT_EQ(SharedState::get().PageTwipsPerPixel, printer.TwipsPerPixelX());
+        JobWindows::Finir();
     }
 }
 
