@@ -96,17 +96,22 @@ qint32 leastCellHeight(qint32 textHeight, qint16 noInset, double pps)
 {
     if (textHeight <= 0)
         return 0;
-    const auto holds = [&](qint32 height) {
+    // How much the caption box falls short of the text at a cell height.
+    const auto shortfall = [&](qint32 height) {
+        qint32 most = 0;
         for (const qint32 top : {0, 1}) {
-            if (captionBox(textCell(0, top, 0, height, pps), 0, noInset, 5, pps).height() <
-                textHeight)
-                return false;
+            const qint32 box =
+                captionBox(textCell(0, top, 0, height, pps), 0, noInset, 5, pps).height();
+            most = std::max(most, textHeight - box);
         }
-        return true;
+        return most;
     };
+    // A cell k pixels higher has a caption box k pixels higher, give or take
+    // the one pixel of a rounding: a step of one less than the shortfall
+    // never passes the least height that holds.
     qint32 height = textHeight;
-    while (!holds(height))
-        ++height;
+    for (qint32 missing = shortfall(height); missing > 0; missing = shortfall(height))
+        height += std::max(1, missing - 1);
     return height;
 }
 
