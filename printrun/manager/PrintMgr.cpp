@@ -391,7 +391,7 @@ void PrintMgr::Form_Unload()
 {
     Timer1->stop();
     if (m_designer)
-        m_designer->close();
+        m_designer->hide();
     closeTicketStats();
 }
 
@@ -420,6 +420,12 @@ void PrintMgr::endProgram()
 
 void PrintMgr::closeEvent(QCloseEvent* event)
 {
+    // An unsaved change of the layout designer is applied, dropped or gone
+    // back to, as the user answers, before the program ends.
+    if (m_designer && !m_designer->mayClose()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }
