@@ -12,8 +12,8 @@ class QWidget;
 
 namespace platform {
 
-// One running instance per key (a program's window title, or a program and
-// its working folder) and user. The first instance listens on a local socket
+// One running instance per key (a program and its working folder, see
+// folderKey) and user. The first instance listens on a local socket
 // named after the key; a later start finds it, asks it to restore and raise
 // its window, and ends.
 //
