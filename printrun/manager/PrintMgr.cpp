@@ -390,6 +390,8 @@ void PrintMgr::createMissingStatistics()
 void PrintMgr::Form_Unload()
 {
     Timer1->stop();
+    // Hidden without a question: closing the window asked already, and a
+    // program ended by the access lock keeps nothing of the designer.
     if (m_designer)
         m_designer->hide();
     closeTicketStats();
