@@ -251,8 +251,9 @@ TEST_F(PrintMgrTest, ClosingWithAnUnsavedDesignerChangeAsksFirst)
         EXPECT_EQ(designer->isVisible(), !c.closes);
         EXPECT_EQ(w.isVisible(), !c.closes || !c.closeMain);
         // Gone back to, the change is still there; applied, it is stored.
-        if (!c.closes || c.applied)
+        if (!c.closes || c.applied) {
             EXPECT_EQ(designer->hasUnsavedChange(), !c.closes && c.changed);
+        }
         EXPECT_TRUE(m_dialogs.allAnswersUsed());
     }
 }
