@@ -301,10 +301,11 @@ private:
         return job.CurrentY.value + blockPx > job.footTop().value;
     }
 
-    // The width of a printed block's cell.
+    // The width of a printed block's cell; the adjustment is in page pixels
+    // at Zoom 100 and scales with the zoom like the box.
     int widthOfCell(int adjust, double factor) const
     {
-        return nearest((item.Width / ptp * job.DrawScale + adjust) * factor);
+        return nearest((item.Width / ptp + adjust) * job.DrawScale * factor);
     }
 
     void computeItemLeft()
@@ -340,9 +341,9 @@ private:
             widthFactor = 1.03;
             heightAdj = 8;
         }
-        TextCell cell =
-            TextCell::at(job.ItemLeftPx.value, job.CurrentY.value + 1,
-                         widthOfCell(heightAdj, widthFactor), heightPx + heightAdj, text);
+        TextCell cell = TextCell::at(job.ItemLeftPx.value, job.CurrentY.value + 1,
+                                     widthOfCell(heightAdj, widthFactor),
+                                     heightPx + nearest(heightAdj * job.DrawScale), text);
         cell.align = alignment;
         cell.frame = border != 0;
         cell.wordWrap = wrap;
