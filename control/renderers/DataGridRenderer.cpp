@@ -52,8 +52,7 @@ private:
     bool enter()
     {
         const QString type = FormMember::typeName(&m_grid);
-        m_rtl = (type == QLatin1String("DataGrid") || type.contains(QLatin1String("Tdb"))) &&
-                m_grid.RightToLeft();
+        m_rtl = RendererTable::gridReadsRightToLeft(type) && m_grid.RightToLeft();
         m_isDataGrid = type == QLatin1String("DataGrid");
         m_top = m_job.CurrentY.value;
         return !m_job.StopComposing;
