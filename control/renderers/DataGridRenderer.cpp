@@ -413,9 +413,9 @@ private:
         // grows taller (the grid stands at the next record).
         const int bookmark = m_grid.Bookmark();
         m_measured = {bookmark, grownHeight(rowCells(false, m_rowH, 0, bookmark), m_rowH)};
-        const int reserve = std::max(rowH, m_measured->second) + m_job.PortraitFootPadPx.value -
-                            m_job.LandscapeFootTrimPx.value + nearest(20 * m_ps);
-        if (m_job.CurrentY.value >= m_job.footTop().value - reserve) {
+        const JobContext::FootKeep keep{PagePx{std::max(rowH, m_measured->second)},
+                                        PagePx{nearest(20 * m_ps)}, true};
+        if (!m_job.keepsAboveFoot(m_job.CurrentY, keep)) {
             m_job.NewPage();
             if (m_job.StopComposing)
                 return false;

@@ -310,9 +310,8 @@ private:
     // header row first on it; false when the composition stops.
     bool breakPageIfFull()
     {
-        const int reserve =
-            3 * m_rowH + m_job.PortraitFootPadPx.value - m_job.LandscapeFootTrimPx.value;
-        if (m_job.CurrentY.value < m_job.footTop().value - reserve)
+        // Three rows kept together.
+        if (m_job.keepsAboveFoot(m_job.CurrentY, {PagePx{3 * m_rowH}, PagePx{0}, true}))
             return true;
         m_header = !m_list->HideColumnHeaders();
         m_job.NewPage();
