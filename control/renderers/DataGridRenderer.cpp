@@ -175,14 +175,12 @@ private:
     {
         m_gridFont = m_grid.font();
         m_refSize = m_gridFont.pointSizeF() * 1.1;
+        // Scaled once with the zoom, like the rows' font, so that the header
+        // row keeps its share of the rows at every zoom.
         if (m_job.DrawScale != 1.0)
-            m_refSize *= m_job.DrawScale * m_job.DrawScale;
+            m_refSize *= m_job.DrawScale;
         m_rowH = nearest(m_grid.RowHeight() / m_tpp * m_job.DrawScale * m_savedScale +
                          3 * m_job.penScale());
-        if (m_job.DrawScale < 1.0)
-            m_rowH += 4;
-        else if (m_job.DrawScale > 1.0)
-            m_rowH -= 4;
         if (m_isDataGrid)
             m_rowH += 5;
         m_rowH = std::max(m_rowH, 1);

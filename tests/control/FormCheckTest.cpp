@@ -208,6 +208,19 @@ const Fault Faults[] = {
          return form;
      },
      {{96, 50}, {600, 50}}},
+    {"a label below a data grid of 8 records at Zoom 50",
+     [] {
+         Form form;
+         Control grid = box(Kind::DataGrid, 3450, 600, 3233, 1947, 8);
+         grid.columns = 2;
+         form.add(grid);
+         Control label = box(Kind::Label, 146, 2622, 10078, 474, 33);
+         label.fontSize = 11;
+         label.autoSize = true;
+         form.add(label);
+         return form;
+     },
+     {{96, 50}}},
     {"a frame of check boxes crossing the foot",
      [] {
          Form form;
