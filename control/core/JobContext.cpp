@@ -557,10 +557,17 @@ qint32 JobContext::cellReach(const TextCell& cell, PagePx from)
     return std::max(cell.top + drawn.height, drawn.textBottom.value) - from.value;
 }
 
+PagePx JobContext::footLimit(const FootKeep& keep) const
+{
+    const PagePx allowance =
+        keep.gridAllowance ? PortraitFootPadPx - LandscapeFootTrimPx : PagePx{0};
+    return footTop() - keep.clearance - allowance;
+}
+
 bool JobContext::needsNewPage(PagePx top, qint32 reach) const
 {
-    const qint32 room = footTop().value;
-    return top.value + reach > room && TopMarginPx.value + reach <= room;
+    const FootKeep keep{PagePx{reach}, PagePx{0}};
+    return !keepsAboveFoot(top, keep) && keepsAboveFoot(TopMarginPx, keep);
 }
 
 ControlBox JobContext::itemBox(PagePx pageTop, Twips height) const

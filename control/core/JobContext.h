@@ -175,6 +175,23 @@ public:
     // Where the page's foot margin starts: the bottom of the room that
     // what is composed on the page may take.
     PagePx footTop() const { return shared.PageHeightPx - FootMarginPx; }
+    // What a record keeps together at the page's foot: the height of its
+    // next piece (a row, a block of rows, a shape), the clearance it keeps
+    // below that piece, and whether the job's grid allowance (the portrait
+    // pad, less the landscape trim) applies to it.
+    struct FootKeep
+    {
+        PagePx height;
+        PagePx clearance;
+        bool gridAllowance = false;
+    };
+    // The lowest a piece that keeps `keep` together may end on the page.
+    PagePx footLimit(const FootKeep& keep) const;
+    // Whether the piece, starting at `top`, ends at or above its limit.
+    bool keepsAboveFoot(PagePx top, const FootKeep& keep) const
+    {
+        return top + keep.height <= footLimit(keep);
+    }
 
     // ---- Members of host controls by name ----
     // The member's value, or MemberError (no control, no such member).

@@ -96,8 +96,13 @@ public:
     // Installs a kind's renderers (each renderer source does so once, when
     // the library loads). Returns true, for use in a static initialiser.
     static bool add(RenderKind kind, Renderer preview, Renderer print);
-    // The grid kinds, by type name: their records keep the control's
-    // height.
+    // The grids, by type name: the flexible and data-bound grids' names,
+    // and any other name ending in "FlexGrid".
+    static bool isGrid(const QString& typeName);
+    // Whether a grid of the type name reads its RightToLeft.
+    static bool gridReadsRightToLeft(const QString& typeName);
+    // The grid kinds: the grids and the list view. Their records keep the
+    // control's height.
     static bool isGridKind(const QString& typeName);
     // Whether a record of the type name is grid-like: the record after it
     // follows where its printing ends (never when grids print side by

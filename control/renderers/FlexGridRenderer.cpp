@@ -241,10 +241,9 @@ private:
     {
         m_job.CurrentY += PagePx{2 * m_rowH};
         const int nextH = nextRowHeight(0);
-        const double e = 17 * m_job.printerScale();
-        if (fit == Zentrel::SplitNewPage ||
-            m_job.CurrentY.value + m_rowH >=
-                m_job.footTop().value - (nextH + m_job.PortraitFootPadPx.value + e)) {
+        const JobContext::FootKeep keep{PagePx{m_rowH + nextH},
+                                        PagePx{nearest(17 * m_job.printerScale())}, true};
+        if (fit == Zentrel::SplitNewPage || !m_job.keepsAboveFoot(m_job.CurrentY, keep)) {
             m_job.NewPage();
             readGridLines();
             if (m_job.StopComposing)
@@ -335,10 +334,8 @@ private:
             }
             // The next row's look-ahead, and as much more as its cells grow.
             const int nextH = nextRowHeight(r + 1) + rowGrowth(r + 1, firstCol, lastCol, rowRepeat);
-            const double d = 15 * ps;
-            if (dataRowsOnPage > 0 &&
-                m_job.CurrentY.value >=
-                    m_job.footTop().value - (nextH + m_job.PortraitFootPadPx.value + d)) {
+            const JobContext::FootKeep keep{PagePx{nextH}, PagePx{nearest(15 * ps)}, true};
+            if (dataRowsOnPage > 0 && !m_job.keepsAboveFoot(m_job.CurrentY, keep)) {
                 m_job.NewPage();
                 readGridLines();
                 if (m_job.StopComposing)

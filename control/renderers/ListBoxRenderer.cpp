@@ -227,7 +227,7 @@ private:
         xOff = 0;
         job.CurrentY += PagePx{rowDrawnH};
         // A new page only when names follow.
-        if (namesFollow && job.CurrentY.value >= job.footTop().value - (rowH + 20)) {
+        if (namesFollow && !job.keepsAboveFoot(job.CurrentY, {PagePx{rowH}, PagePx{20}})) {
             if (!newPage())
                 return false;
             if (!print) {
@@ -434,7 +434,7 @@ private:
     int rowsFitting(int k, int top) const
     {
         int rows = std::min(rowsPerCol, (count - k + cols - 1) / cols);
-        while (rows > 1 && top + blockHeight(k, rows) > job.footTop().value)
+        while (rows > 1 && !job.keepsAboveFoot(PagePx{top}, {PagePx{blockHeight(k, rows)}, {}}))
             --rows;
         return rows;
     }

@@ -62,11 +62,8 @@ private:
     int startX() const
     {
         const PrintItem& item = m_job.item();
-        if (m_print) {
-            const int adj = m_job.DrawScale < 1.0 ? nearest(15 * m_ps) : nearest(2 * m_ps);
-            return nearest((item.Left / m_tpp + m_job.LeftMarginPx.value + adj) * m_job.DrawScale);
-        }
-        const int adj = m_job.DrawScale < 1.0 ? 2 : -3;
+        // The same inset at every zoom, so that the list keeps its box.
+        const int adj = m_print ? nearest(2 * m_ps) : -3;
         return nearest((item.Left / m_tpp + m_job.LeftMarginPx.value + adj) * m_job.DrawScale);
     }
 
@@ -313,9 +310,8 @@ private:
     // header row first on it; false when the composition stops.
     bool breakPageIfFull()
     {
-        const int reserve =
-            3 * m_rowH + m_job.PortraitFootPadPx.value - m_job.LandscapeFootTrimPx.value;
-        if (m_job.CurrentY.value < m_job.footTop().value - reserve)
+        // Three rows kept together.
+        if (m_job.keepsAboveFoot(m_job.CurrentY, {PagePx{3 * m_rowH}, PagePx{0}, true}))
             return true;
         m_header = !m_list->HideColumnHeaders();
         m_job.NewPage();

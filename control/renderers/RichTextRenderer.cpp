@@ -76,8 +76,7 @@ void PreviewRichText(JobContext& job)
         job, length,
         [&](int position) {
             shared.RichTextPos = position;
-            const int bottom =
-                nearest(shared.PageHeightPx.value * tpp - job.FootMarginPx.value * tpp * 1.2);
+            const int bottom = nearest(job.footLimit({}).value * tpp);
             if (OffScreenDC* page = job.page())
                 page->CDRTF(top, left, bottom);
             return int(shared.RichTextPos);
@@ -106,7 +105,8 @@ void PrintRichText(JobContext& job)
     const int left = nearest(job.item().Left + f * (job.LeftMarginPx.value + 2));
     int top = nearest(f * (job.CurrentY.value + 24));
     const int right = nearest(left + widthTwips);
-    const int bottom = nearest(printer.Height() - job.FootMarginPx.value * tpp * 3);
+    // The text ends at the page's foot, in printer twips.
+    const int bottom = nearest(job.footLimit({}).value * tpp);
     const double perPixel = printer.TwipsPerPixelX();
     const int length = lengthOf(*box);
     paginate(

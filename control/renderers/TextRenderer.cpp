@@ -194,7 +194,7 @@ public:
             return job.needsNewPage(job.CurrentY, job.cellReach(chunkCell(0, 1), job.CurrentY));
         takeSingleBlockText();
         const qint32 reach = job.cellReach(singleBlockCell(), job.CurrentY);
-        if (job.TopMarginPx.value + reach > job.footTop().value) {
+        if (!job.keepsAboveFoot(job.TopMarginPx, {PagePx{reach}, {}})) {
             const QVector<int> words = wordStarts(text);
             return job.needsNewPage(job.CurrentY,
                                     job.cellReach(wordCell(words, 0, 1), job.CurrentY));
@@ -294,17 +294,18 @@ private:
         takeSingleBlockText();
         const TextCell cell = singleBlockCell();
         // The box's own height decides a long text without laying it out.
-        if (job.CurrentY.value + heightPx > job.footTop().value)
+        if (!job.keepsAboveFoot(job.CurrentY, {PagePx{heightPx}, {}}))
             return true;
         const int blockPx =
             qMax(heightPx, cell.top - job.CurrentY.value + job.measureTextCell(cell).height);
-        return job.CurrentY.value + blockPx > job.footTop().value;
+        return !job.keepsAboveFoot(job.CurrentY, {PagePx{blockPx}, {}});
     }
 
-    // The width of a printed block's cell.
+    // The width of a printed block's cell; the adjustment is in page pixels
+    // at Zoom 100 and scales with the zoom like the box.
     int widthOfCell(int adjust, double factor) const
     {
-        return nearest((item.Width / ptp * job.DrawScale + adjust) * factor);
+        return nearest((item.Width / ptp + adjust) * job.DrawScale * factor);
     }
 
     void computeItemLeft()
@@ -340,9 +341,9 @@ private:
             widthFactor = 1.03;
             heightAdj = 8;
         }
-        TextCell cell =
-            TextCell::at(job.ItemLeftPx.value, job.CurrentY.value + 1,
-                         widthOfCell(heightAdj, widthFactor), heightPx + heightAdj, text);
+        TextCell cell = TextCell::at(job.ItemLeftPx.value, job.CurrentY.value + 1,
+                                     widthOfCell(heightAdj, widthFactor),
+                                     heightPx + nearest(heightAdj * job.DrawScale), text);
         cell.align = alignment;
         cell.frame = border != 0;
         cell.wordWrap = wrap;
@@ -354,8 +355,8 @@ private:
     // Whether the block, grown to hold its text, ends above the page's foot.
     bool blockFitsPage()
     {
-        return job.CurrentY.value + job.cellReach(singleBlockCell(), job.CurrentY) <=
-               job.footTop().value;
+        return job.keepsAboveFoot(job.CurrentY,
+                                  {PagePx{job.cellReach(singleBlockCell(), job.CurrentY)}, {}});
     }
 
     // One block at the control's place: its cell grows to hold its whole
@@ -439,7 +440,7 @@ private:
     {
         const auto fits = [&](int last) {
             const TextCell cell = wordCell(words, first, last);
-            return job.CurrentY.value + job.cellReach(cell, job.CurrentY) <= job.footTop().value;
+            return job.keepsAboveFoot(job.CurrentY, {PagePx{job.cellReach(cell, job.CurrentY)}, {}});
         };
         return mostThatFit(first, int(words.size()), first + 1, fits);
     }
@@ -474,18 +475,19 @@ private:
     // lines the page's room holds at the line spacing.
     PageLines linesOnPage(int first)
     {
-        const int room = job.footTop().value;
+        const PagePx room = job.footLimit({});
         PageLines fitting{first + 1, std::nullopt};
         const auto fits = [&](int last) {
             const DrawnCell measured = job.measureTextCell(chunkCell(first, last));
-            const bool ok = job.CurrentY.value + measured.height <= room &&
-                            measured.textBottom.value <= room;
+            const bool ok =
+                job.keepsAboveFoot(job.CurrentY, {PagePx{measured.height}, {}}) &&
+                measured.textBottom <= room;
             if (ok && (last > fitting.last || !fitting.drawn))
                 fitting = {last, measured};
             return ok;
         };
         const int last = mostThatFit(first, int(starts.size()),
-                                     first + (room - job.CurrentY.value) / lineStep, fits);
+                                     first + (room - job.CurrentY).value / lineStep, fits);
         if (last != fitting.last)
             fitting = {last, std::nullopt};
         return fitting;

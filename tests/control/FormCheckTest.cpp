@@ -191,6 +191,36 @@ const Fault Faults[] = {
          return form;
      },
      {Print96, {96, 50}}},
+    {"an autosized label and a list view, each close left of another control, at Zoom 50",
+     [] {
+         Form form;
+         Control label = box(Kind::Label, 179, 600, 2208, 353, 19);
+         label.fontSize = 9;
+         label.autoSize = true;
+         form.add(label);
+         form.add(box(Kind::Label, 2556, 600, 2382, 248, 2));
+         Control list = box(Kind::ListView, 3594, 2400, 3484, 3048, 5);
+         list.columns = 2;
+         form.add(list);
+         Control text = box(Kind::TextBox, 7123, 2399, 3234, 320, 1);
+         text.fontSize = 9;
+         form.add(text);
+         return form;
+     },
+     {{96, 50}, {600, 50}}},
+    {"a label below a data grid of 8 records at Zoom 50",
+     [] {
+         Form form;
+         Control grid = box(Kind::DataGrid, 3450, 600, 3233, 1947, 8);
+         grid.columns = 2;
+         form.add(grid);
+         Control label = box(Kind::Label, 146, 2622, 10078, 474, 33);
+         label.fontSize = 11;
+         label.autoSize = true;
+         form.add(label);
+         return form;
+     },
+     {{96, 50}}},
     {"a frame of check boxes crossing the foot",
      [] {
          Form form;
