@@ -498,17 +498,20 @@ private:
         }
         return false;
     }
-    // Whether `frame` from its top down to child `index`'s bottom, with
-    // child `grown` as tall as it printed, is taller than a page's band.
+    // Whether `frame` starts its page at the top of the band, and child
+    // `grown` above child `index` ends its printing there so low that
+    // `index` no longer fits above the foot.
     bool overPageTall(int frame, int grown, int index) const
     {
+        const Extent& f = m_extent[frame];
         const Extent& e = m_extent[grown];
-        const Form::Box f = m_form.formBox(frame), g = m_form.formBox(grown),
-                        b = m_form.formBox(index);
-        // A frame starts a page a letter of its caption below the title.
-        const double tall = m_extent[frame].first.box.height() + m_job.px(g.top - f.top) +
-                            (e.lastBottom - e.firstTop) + m_job.px(std::max(0, b.bottom - g.bottom));
-        return tall > footLimit(e.lastPage) - topLimit(e.lastPage) - touchingPx();
+        const Form::Box g = m_form.formBox(grown), b = m_form.formBox(index);
+        const bool atTop = f.firstTop <= topLimit(f.firstPage) + 2 * f.first.box.height() +
+                                             m_job.px(300);
+        // A line's room for the cell below its last word.
+        return atTop && e.lastPage == f.firstPage &&
+               e.lastBottom + e.first.box.height() + m_job.px(std::max(0, b.bottom - g.bottom)) >
+                   footLimit(e.lastPage) - touchingPx();
     }
 
     // Controls of one row: level ones print level and on one page (save
