@@ -231,7 +231,69 @@ bool RecordDrawing::rowStartsNewPage(size_t lead, PagePx leadTop)
             startsNewPage(k, m_job.Places.placeBesideLead(k, leadTop, page, m_job.scale())))
             return true;
     }
+    return frameChildOverrunsFoot(lead, leadTop);
+}
+
+// Whether a frame's child in the row, below the text that the children
+// above it in the frame grow to hold, does not fit here: the frame starts
+// the next page with all its children, as one that does not fit.
+bool RecordDrawing::frameChildOverrunsFoot(size_t lead, PagePx leadTop, long frame)
+{
+    const std::vector<PrintItem>& items = m_job.PrintItems;
+    const PageScale scale = m_job.scale();
+    const int page = m_job.pageIndex();
+    // The children foreseen so far, with where their printing ends.
+    std::vector<std::pair<size_t, PagePx>> foreseen;
+    for (const size_t k : m_job.Places.membersOf(lead)) {
+        const long holder = m_job.Places.frameOf(k);
+        if (holder < 0 || (frame >= 0 && holder != frame) || m_job.Places.extent(k).begun ||
+            !items[k].Control)
+            continue;
+        PagePx top = m_job.Places.placeBesideLead(k, leadTop, page, scale);
+        for (const auto& [i, bottom] : foreseen) {
+            if (m_job.Places.frameOf(i) == m_job.Places.frameOf(k) &&
+                RecordPlaces::relate(items[i], items[k]) == RecordPlaces::Relation::Below) {
+                const Twips gap{double(items[k].Top - (items[i].Top + items[i].BoxHeight))};
+                top = std::max(top, scale.advance(bottom, gap));
+            }
+        }
+        if (startsNewPage(k, top))
+            return true;
+        foreseen.emplace_back(k, printedBottom(k, top));
+    }
     return false;
+}
+
+// Whether frame k, drawn beside a record at `top`, holds a child that does
+// not fit here below what the children above it grow to: it waits then,
+// with all its children.
+bool RecordDrawing::frameBesideOverrunsFoot(size_t k, PagePx top, const RendererRow& row)
+{
+    if (row.kind != RenderKind::Frame)
+        return false;
+    const size_t lead = m_job.Places.leadOf(k);
+    if (lead == k)
+        return frameChildOverrunsFoot(k, top, long(k));
+    const PrintedExtent& led = m_job.Places.extent(lead);
+    return led.begun && led.firstPage == m_job.pageIndex() &&
+           frameChildOverrunsFoot(lead, led.firstTop, long(k));
+}
+
+// Where record j, its top at `top`, ends its printing on this page, by its
+// kind's reach; nothing drawn.
+PagePx RecordDrawing::printedBottom(size_t j, PagePx top)
+{
+    const PrintItem& record = m_job.PrintItems[j];
+    const PagePx box = top + m_job.scale().toPixels(Twips{double(record.BoxHeight)});
+    const RendererRow* row = RendererTable::matchType(record.TypeName);
+    if (!row || !row->reach)
+        return box;
+    const TestedRecord tested(m_job, j, top);
+    try {
+        return std::max(box, top + PagePx{row->reach(m_job)});
+    } catch (const MemberError&) {
+        return box;
+    }
 }
 
 // The page test of a record of a row begun on this page: what can go on
@@ -370,7 +432,7 @@ bool RecordDrawing::drawBeside(size_t k, int page)
     m_job.shared.CurrentControl = m_job.PrintItems[k].Control.data();
     const PagePx top =
         std::max(m_job.Places.place(k, page, m_job.CurrentY, m_job.scale()), m_job.TopMarginPx);
-    if (memberStartsNewPage(k, top, *row)) {
+    if (memberStartsNewPage(k, top, *row) || frameBesideOverrunsFoot(k, top, *row)) {
         m_job.restoreSettings(kept);
         return false;
     }

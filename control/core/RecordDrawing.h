@@ -33,6 +33,11 @@ private:
     bool drawRecord(size_t j);
     bool placeRecord(size_t j, const RendererRow& row);
     bool rowStartsNewPage(size_t lead, PagePx leadTop);
+    // Whether a child of a frame in the row (of `frame` only, when given)
+    // does not fit here below the text the children above it grow to hold.
+    bool frameChildOverrunsFoot(size_t lead, PagePx leadTop, long frame = -1);
+    bool frameBesideOverrunsFoot(size_t k, PagePx top, const RendererRow& row);
+    PagePx printedBottom(size_t j, PagePx top);
     PagePx rowClearOfHeader(size_t lead, PagePx leadTop);
     bool startsNewPage(size_t j, PagePx top);
     bool memberStartsNewPage(size_t j, PagePx top, const RendererRow& row);

@@ -195,6 +195,12 @@ PagePx RecordPlaces::place(size_t j, int page, PagePx flow, const PageScale& sca
     const std::vector<PrintItem>& items = *m_items;
     const PrintItem& record = items[j];
     const long grid = latestGridAbove(j, page);
+    if (const long frame = m_holder[j]; frame >= 0 && m_extents[size_t(frame)].begun &&
+                                        m_extents[size_t(frame)].firstPage != page) {
+        // Its frame began on an earlier page: it follows its frame's records
+        // that went on over pages, not what printed outside the frame.
+        return lowestBound(j, page, scale, grid, PagePx{0});
+    }
     const long anchor = latestBeside(j);
     PagePx top = flow;
     if (anchor >= 0) {

@@ -85,6 +85,8 @@ public:
     // with it, clear what they stand below: `leadTop`, or lower.
     PagePx placeRow(size_t lead, PagePx leadTop, int page, const PageScale& scale) const;
 
+    // The frame that holds record j, or -1.
+    long frameOf(size_t j) const { return m_holder.at(j); }
     // Whether record i is held by the frame that holds record j (any record
     // when no frame holds j).
     bool sharesFrame(size_t i, size_t j) const;

@@ -151,13 +151,14 @@ bool RendererTable::add(RenderKind kind, Renderer preview, Renderer print)
 }
 
 bool RendererTable::addPlacing(RenderKind kind, EntryRule entry, PageTest startsNewPage,
-                               LeastTop leastTop)
+                               LeastTop leastTop, Reach reach)
 {
     for (RendererRow& row : table()) {
         if (row.kind == kind) {
             row.entry = entry;
             row.startsNewPage = startsNewPage;
             row.leastTop = leastTop;
+            row.reach = reach;
         }
     }
     return true;

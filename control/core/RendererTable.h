@@ -26,6 +26,9 @@ using PageTest = bool (*)(JobContext&);
 // The least top of the current control on the page (a frame's or shape's
 // caption keeps clear of the page's title).
 using LeastTop = PagePx (*)(JobContext&);
+// How far the record, its top at CurrentY, prints below its top on this
+// page: its box, or the text it grows to hold. Draws nothing.
+using Reach = qint32 (*)(JobContext&);
 
 // The kinds of host control the composition draws, in the order it tests
 // them (a control matches the first kind that fits, at most one).
@@ -81,6 +84,8 @@ struct RendererRow
     EntryRule entry = nullptr;
     PageTest startsNewPage = nullptr;
     LeastTop leastTop = nullptr;
+    // None: its box's height.
+    Reach reach = nullptr;
 };
 
 class RendererTable
@@ -110,7 +115,7 @@ public:
     static bool gridLike(const QString& typeName, bool sideBySide);
     // Installs a kind's entry rule and page test, likewise.
     static bool addPlacing(RenderKind kind, EntryRule entry, PageTest startsNewPage,
-                           LeastTop leastTop = nullptr);
+                           LeastTop leastTop = nullptr, Reach reach = nullptr);
 
 private:
     static std::array<RendererRow, KindCount>& table();

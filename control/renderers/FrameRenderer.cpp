@@ -189,6 +189,20 @@ bool frameStartsNewPage(JobContext& job)
     return job.needsNewPage(job.CurrentY, std::max(surfaceLetterHeight(job), box));
 }
 
+// A frame follows its gap; one that starts the next page because its box
+// does not fit starts at the top of the page's band, as any record does
+// (its children follow inside it). Asked for by its "newpage" tag, it
+// keeps its gap there too.
+PagePx frameEntry(JobContext& job, bool afterBreak)
+{
+    const bool tagged =
+        job.CurrentItem > 0 &&
+        JobContext::memberOr(job.currentControl(), "Tag").toString() == QLatin1String("newpage");
+    if (afterBreak && !tagged)
+        return job.CurrentY;
+    return ShapeEntry(job, afterBreak);
+}
+
 } // namespace
 
 void DrawFrameControl(JobContext& job)
@@ -201,4 +215,4 @@ void DrawFrameControl(JobContext& job)
 }
 
 ZENTREL_RENDERERS(RenderKind::Frame, DrawFrameControl, DrawFrameControl)
-ZENTREL_PLACING(RenderKind::Frame, ShapeEntry, frameStartsNewPage, belowHeader)
+ZENTREL_PLACING(RenderKind::Frame, frameEntry, frameStartsNewPage, belowHeader)

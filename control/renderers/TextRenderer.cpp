@@ -202,6 +202,21 @@ public:
         return job.needsNewPage(job.CurrentY, reach);
     }
 
+    // How far it prints below CurrentY on this page: its box, or the block
+    // grown to hold its text (a text that goes on over pages: its box).
+    qint32 reach()
+    {
+        takeEntryValues();
+        const qint32 box = scale.toPixels(Twips{std::fabs(heightTwips)}).value;
+        copyFont();
+        measureLineHeight();
+        measureMultiLine();
+        if (needsLongTextLoop())
+            return box;
+        takeSingleBlockText();
+        return std::max(box, job.cellReach(singleBlockCell(), job.CurrentY));
+    }
+
 private:
     // Colour, height, frame and alignment of the control.
     void takeEntryValues()
@@ -549,6 +564,11 @@ bool textStartsNewPage(JobContext& job)
     return TextPass(job, job.printing()).startsNewPage();
 }
 
+qint32 textReach(JobContext& job)
+{
+    return TextPass(job, job.printing()).reach();
+}
+
 } // namespace
 
 void PreviewTextControl(JobContext& job)
@@ -566,4 +586,4 @@ void PrintTextControl(JobContext& job)
 }
 
 ZENTREL_RENDERERS(RenderKind::Text, PreviewTextControl, PrintTextControl)
-ZENTREL_PLACING(RenderKind::Text, nullptr, textStartsNewPage)
+ZENTREL_PLACING(RenderKind::Text, nullptr, textStartsNewPage, nullptr, textReach)

@@ -230,6 +230,37 @@ const Fault Faults[] = {
          return form;
      },
      {Print96}},
+    {"a frame whose box ends at the foot, a wrapping label above its other children",
+     [] {
+         Form form;
+         const int frame = form.add(box(Kind::Frame, 300, 12900, 6000, 1650, 1));
+         form.add(box(Kind::Label, 200, 300, 5500, 285, 40, frame));
+         for (int k = 1; k < 4; ++k)
+             form.add(box(Kind::Label, 200, 300 + 350 * k, 5000, 285, 2, frame));
+         return form;
+     },
+     {Print96, {600, 100}}},
+    {"a frame crossing the foot far below a label",
+     [] {
+         Form form;
+         form.add(box(Kind::Label, 300, 600, 3000, 285, 2));
+         const int frame = form.add(box(Kind::Frame, 300, 13650, 4000, 1650, 1));
+         form.add(box(Kind::CheckBox, 200, 400, 3000, 300, 2, frame));
+         return form;
+     },
+     {Print96, {600, 100}}},
+    {"a frame at the foot holding a long label and one below it, a long list beside it",
+     [] {
+         Form form;
+         const int frame = form.add(box(Kind::Frame, 300, 14000, 4500, 1500, 1));
+         Control grown = box(Kind::Label, 150, 300, 1400, 400, 60, frame);
+         grown.fontSize = 14;
+         form.add(grown);
+         form.add(box(Kind::Label, 150, 1000, 1400, 285, 2, frame));
+         form.add(box(Kind::ListBox, 5200, 14000, 3000, 1500, 88));
+         return form;
+     },
+     {Print96, {600, 100}}},
 };
 
 // Seeds whose forms hold, between them, every kind of control and

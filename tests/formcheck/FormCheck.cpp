@@ -66,6 +66,7 @@ public:
         order();
         level();
         distances();
+        pageTops();
         across();
         return m_faults;
     }
@@ -271,13 +272,15 @@ private:
         }
     }
 
+    // A frame's grey border (128) counts as ink in the margins.
+    static constexpr int MarginInk = 160;
     static int firstInkOutside(const QImage& image, const QRect& area, const QList<QRect>& spared)
     {
         for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom());
              ++y) {
             const uchar* line = image.constScanLine(y);
             for (int x = 0; x < image.width(); ++x) {
-                if (line[x] < 128 && !spared[0].contains(x, y) && !spared[1].contains(x, y))
+                if (line[x] < MarginInk && !spared[0].contains(x, y) && !spared[1].contains(x, y))
                     return y;
             }
         }
@@ -422,7 +425,8 @@ private:
                               .arg(y.first.text)
                               .arg(y.firstPage)
                               .arg(y.firstTop, 0, 'f', 1));
-                if (m_form.controls[a].kind == Kind::Frame && contains(a, b) && !belowOverPages(b) &&
+                if (m_form.controls[a].kind == Kind::Frame && contains(a, b) &&
+                    !followsChildOverPages(a, b) &&
                     (y.firstPage != x.firstPage ||
                      (y.lastPage != x.firstPage && y.lastPage == y.firstPage) ||
                      y.firstTop < x.firstTop - m_slack))
@@ -473,17 +477,41 @@ private:
         return spanning;
     }
 
-    // Whether `index` stands below the box of a control that prints over
-    // pages (in any columns): it follows that one's end.
-    bool belowOverPages(int index) const
+    // Whether child `index` of `frame` stands below the box of another of
+    // its children (in any columns) that prints over pages, and starts on
+    // that one's last page; or below one that grows so tall that the frame
+    // down to `index` is taller than a page, and starts the next page. What
+    // stands outside the frame moves the frame, and the children with it.
+    bool followsChildOverPages(int frame, int index) const
     {
+        const Extent& y = m_extent[index];
         for (int a = 0; a < m_form.controls.size(); ++a) {
-            if (a != index && m_extent[a].words > 0 && m_extent[a].lastPage != m_extent[a].firstPage &&
-                !contains(a, index) &&
-                m_form.formBox(index).top >= m_form.formBox(a).bottom - Touching)
+            const Extent& e = m_extent[a];
+            if (a == index || e.words == 0 || !contains(frame, a) || contains(a, index) ||
+                m_form.formBox(index).top < m_form.formBox(a).bottom - Touching)
+                continue;
+            if (e.lastPage != e.firstPage && e.lastPage == y.firstPage)
+                return true;
+            if (e.lastPage == e.firstPage && y.firstPage == e.lastPage + 1 &&
+                overPageTall(frame, a, index))
                 return true;
         }
         return false;
+    }
+    // Whether `frame` starts its page at the top of the band, and child
+    // `grown` above child `index` ends its printing there so low that
+    // `index` no longer fits above the foot.
+    bool overPageTall(int frame, int grown, int index) const
+    {
+        const Extent& f = m_extent[frame];
+        const Extent& e = m_extent[grown];
+        const Form::Box g = m_form.formBox(grown), b = m_form.formBox(index);
+        const bool atTop = f.firstTop <= topLimit(f.firstPage) + 2 * f.first.box.height() +
+                                             m_job.px(300);
+        // A line's room for the cell below its last word.
+        return atTop && e.lastPage == f.firstPage &&
+               e.lastBottom + e.first.box.height() + m_job.px(std::max(0, b.bottom - g.bottom)) >
+                   footLimit(e.lastPage) - touchingPx();
     }
 
     // Controls of one row: level ones print level and on one page (save
@@ -530,6 +558,48 @@ private:
                 }
             }
         }
+    }
+
+    // A control that starts a page below nothing printed there starts at
+    // the top of the page's band (inside its containers, at its place in
+    // them): no form distance from what printed on an earlier page.
+    void pageTops()
+    {
+        for (int b = 0; b < m_form.controls.size(); ++b) {
+            const Extent& y = m_extent[b];
+            if (y.words == 0 || y.firstPage == 1 || m_form.scrollAreaOf(b) >= 0 || printedAbove(b))
+                continue;
+            int outer = b;
+            while (m_form.controls[outer].parent >= 0)
+                outer = m_form.controls[outer].parent;
+            const double depth = m_job.px(m_form.formBox(b).top - m_form.formBox(outer).top);
+            // A line's room, and a letter's for a frame's caption in its row
+            // kept clear of the title.
+            const double highest = topLimit(y.firstPage) + depth + room(b) + m_job.px(300) +
+                                   y.first.box.height();
+            if (y.firstTop > highest + m_slack)
+                fault(QStringLiteral("%1 starts page %2 at %3 below nothing printed there, %4 px "
+                                     "below the page's top")
+                          .arg(nameOf(m_form, b))
+                          .arg(y.firstPage)
+                          .arg(y.firstTop, 0, 'f', 1)
+                          .arg(y.firstTop - highest, 0, 'f', 1));
+        }
+    }
+    // Whether a word of another control prints above b's first word on its
+    // page.
+    bool printedAbove(int b) const
+    {
+        const Extent& y = m_extent[b];
+        for (int a = 0; a < m_form.controls.size(); ++a) {
+            if (a == b)
+                continue;
+            for (const Word& w : m_of[a]) {
+                if (w.page == y.firstPage && w.box.top() < y.firstTop - m_slack)
+                    return true;
+            }
+        }
+        return false;
     }
 
     // Across, every place is the form's: controls that print their first
@@ -626,12 +696,40 @@ private:
     // place in its box.
     void notTooLow(int b)
     {
+        QString anchor;
+        const double lowest = lowestPlace(b, -1, &anchor);
+        const Extent& y = m_extent[b];
+        if (lowest >= 0 && y.firstTop > lowest + room(b) + m_slack)
+            fault(QStringLiteral("%1 prints at %2 on page %3, %4 px lower than %5 puts it")
+                      .arg(nameOf(m_form, b))
+                      .arg(y.firstTop, 0, 'f', 1)
+                      .arg(y.firstPage)
+                      .arg(y.firstTop - lowest - room(b), 0, 'f', 1)
+                      .arg(anchor));
+    }
+    // Whether nothing but `asking` holds `a` lower than it prints.
+    bool placedFreely(int a, int asking) const
+    {
+        const double lowest = lowestPlace(a, asking, nullptr);
+        return lowest < 0 || m_extent[a].firstTop <= lowest + room(a) + m_slack;
+    }
+    double room(int b) const
+    {
+        return std::max(m_extent[b].first.box.height(), m_job.px(m_form.controls[b].height) / 2);
+    }
+
+    // The lowest first top that the controls `b` stands below or beside
+    // give it, -1 for none; `asking` is left out. A control of its row that
+    // stands lower on the form holds it only where that one is itself no
+    // lower than what it stands by puts it: two controls of a row moved
+    // down together do not hold each other there.
+    double lowestPlace(int b, int asking, QString* anchor) const
+    {
         const Extent& y = m_extent[b];
         double lowest = -1;
-        QString anchor;
         for (int a = 0; a < m_form.controls.size(); ++a) {
             const Extent& x = m_extent[a];
-            if (a == b || x.words == 0 || contains(a, b) || contains(b, a))
+            if (a == b || a == asking || x.words == 0 || contains(a, b) || contains(b, a))
                 continue;
             const Form::Box boxA = relationBox(a, b), boxB = relationBox(b, a);
             double bound = -1;
@@ -647,6 +745,9 @@ private:
                 bound = end + m_job.px(std::max(0, boxB.top - boxA.bottom));
             } else if (!sameColumns(a, b) && boxA.top - 3 * 15 <= boxB.top &&
                        boxB.top < boxA.bottom - Touching) {
+                const bool held = boxA.top <= boxB.top || (asking < 0 && placedFreely(a, b));
+                if (!held)
+                    continue;
                 if (!followsGridBeside(a, b) && x.firstPage == y.firstPage)
                     bound = x.firstTop + m_job.px(boxB.top - boxA.top) + x.first.box.height();
                 else if (followsGridBeside(a, b) && x.lastPage == y.firstPage)
@@ -654,18 +755,11 @@ private:
             }
             if (bound > lowest) {
                 lowest = bound;
-                anchor = nameOf(m_form, a);
+                if (anchor)
+                    *anchor = nameOf(m_form, a);
             }
         }
-        const Control& c = m_form.controls[b];
-        const double room = std::max(y.first.box.height(), m_job.px(c.height) / 2);
-        if (lowest >= 0 && y.firstTop > lowest + room + m_slack)
-            fault(QStringLiteral("%1 prints at %2 on page %3, %4 px lower than %5 puts it")
-                      .arg(nameOf(m_form, b))
-                      .arg(y.firstTop, 0, 'f', 1)
-                      .arg(y.firstPage)
-                      .arg(y.firstTop - lowest - room, 0, 'f', 1)
-                      .arg(anchor));
+        return lowest;
     }
 
     void fault(const QString& message) { m_faults << message; }
