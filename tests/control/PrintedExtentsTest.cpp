@@ -329,6 +329,29 @@ TEST_F(PrintedExtents, EveryControlPrintsOnceInsideTheBandAndClearOfItsNeighbour
              EXPECT_EQ(note.page, frame.page);
              EXPECT_NEAR(note.box.top() - frame.box.top(), p.job.px(1200), p.job.px(150));
          }},
+        {"a many-line box taller than a page starts above the foot where its first line fits", Both,
+         [](PrintedExtents& t) {
+             t.add<MultiLineTextBox>("Lines", 300, 14200, 6000, 16000)
+                 ->setText(numbered(QStringLiteral("Line"), 100, QStringLiteral("\n")));
+         },
+         [](const Printed& p) {
+             p.expectNumbered(QStringLiteral("Line"), 100);
+             EXPECT_EQ(p.only(QStringLiteral("Line001")).page, 1);
+         }},
+        {"a list box running two pages past the many-line box beside it prints every entry", Both,
+         [](PrintedExtents& t) {
+             t.add<MultiLineTextBox>("Lines", 300, 600, 3000, 3000)
+                 ->setText(numbered(QStringLiteral("Line"), 60, QStringLiteral("\n")));
+             auto* list = t.add<ListBox>("Long", 3600, 600, 3000, 7000);
+             for (int k = 1; k <= 300; ++k)
+                 list->AddItem(QStringLiteral("Entry%1").arg(k, 3, 10, QLatin1Char('0')));
+         },
+         [](const Printed& p) {
+             p.expectNumbered(QStringLiteral("Line"), 60);
+             p.expectNumbered(QStringLiteral("Entry"), 300);
+             EXPECT_GE(p.only(QStringLiteral("Entry300")).page,
+                       p.only(QStringLiteral("Line060")).page + 2);
+         }},
         {"a label below a rich-text box whose paragraphs run past its box prints below them", Both,
          [](PrintedExtents& t) {
              t.add<RichTextBox>("Rich", 300, 2000, 6000, 1500)
