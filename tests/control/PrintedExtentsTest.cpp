@@ -341,16 +341,16 @@ TEST_F(PrintedExtents, EveryControlPrintsOnceInsideTheBandAndClearOfItsNeighbour
         {"a list box running two pages past the many-line box beside it prints every entry", Both,
          [](PrintedExtents& t) {
              t.add<MultiLineTextBox>("Lines", 300, 600, 3000, 3000)
-                 ->setText(numbered(QStringLiteral("Line"), 60, QStringLiteral("\n")));
+                 ->setText(numbered(QStringLiteral("Line"), 120, QStringLiteral("\n")));
              auto* list = t.add<ListBox>("Long", 3600, 600, 3000, 7000);
              for (int k = 1; k <= 300; ++k)
                  list->AddItem(QStringLiteral("Entry%1").arg(k, 3, 10, QLatin1Char('0')));
          },
          [](const Printed& p) {
-             p.expectNumbered(QStringLiteral("Line"), 60);
+             p.expectNumbered(QStringLiteral("Line"), 120);
              p.expectNumbered(QStringLiteral("Entry"), 300);
              EXPECT_GE(p.only(QStringLiteral("Entry300")).page,
-                       p.only(QStringLiteral("Line060")).page + 2);
+                       p.only(QStringLiteral("Line120")).page + 2);
          }},
         {"a label below a rich-text box whose paragraphs run past its box prints below them", Both,
          [](PrintedExtents& t) {
