@@ -185,7 +185,7 @@ bool RecordPlaces::movesRowOf(size_t i, size_t j) const
         return true;
     constexpr qint32 Level = 45;
     for (size_t m = 0; m < items.size(); ++m) {
-        if (m != i && m != j && m_holder[m] == m_holder[j] &&
+        if (m != i && m != j && m_holder[m] == m_holder[j] && levelsWith(m, j) &&
             std::abs(items[m].Top - items[j].Top) <= Level &&
             relate(items[i], items[m]) == Relation::Below && printInColumns(items[i], items[m]))
             return true;

@@ -683,9 +683,11 @@ private:
                 continue;
             const Form::Box boxA = relationBox(a, b), boxB = relationBox(b, a);
             double bound = -1;
-            // Below: in its columns, or below a grid's box in any.
-            const bool below = above(a, b) || (isGridLike(m_form.controls[a].kind) &&
-                                               boxB.top >= boxA.bottom - Touching);
+            // Below: in its columns, or below a grid's box in any (and, after
+            // a grid, below what stands by the grid).
+            const bool below =
+                above(a, b) || ((isGridLike(m_form.controls[a].kind) || followsGrid(b)) &&
+                                boxB.top >= boxA.bottom - Touching);
             if (below && x.lastPage == y.firstPage) {
                 // A grid's printing ends a row and a few pixels below its
                 // last row.
@@ -700,6 +702,12 @@ private:
                     bound = x.firstTop + m_job.px(boxB.top - boxA.top) + x.first.box.height();
                 else if (followsGridBeside(a, b) && x.lastPage == y.firstPage)
                     bound = x.lastBottom + x.first.box.height();
+            } else if (!sameColumns(a, b) && !followsGridBeside(a, b) &&
+                       x.firstPage == y.firstPage && boxB.top < boxA.top &&
+                       m_job.px(boxA.top - boxB.top) < y.first.box.height()) {
+                // One starting within its first line is of its row: it keeps
+                // level with that one.
+                bound = x.firstTop - m_job.px(boxA.top - boxB.top) + y.first.box.height();
             }
             if (bound > lowest) {
                 lowest = bound;
