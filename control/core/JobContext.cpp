@@ -503,8 +503,18 @@ void JobContext::startPageMargins(double tpp)
     CurrentY = TopMarginPx;
 }
 
+namespace {
+qint64 measuredCells = 0;
+} // namespace
+
+qint64 JobContext::textLayouts()
+{
+    return measuredCells;
+}
+
 DrawnCell JobContext::measureTextCell(const TextCell& cell)
 {
+    ++measuredCells;
     DeviceContext* dc = cellDC();
     if (!dc)
         return {cell.height, PagePx{cell.top}, PagePx{cell.top}};
@@ -513,8 +523,8 @@ DrawnCell JobContext::measureTextCell(const TextCell& cell)
     const qint16 noInset = cell.insets ? 0 : 5;
     const GdiRect box = captionBox(textCell(cell.left, cell.top, cell.width, 1 << 20, pps), wrap,
                                    noInset, cell.divider, pps);
-    const TextLayout text = dc->textLayout(Values::trimBlanks(cell.caption), box,
-                                           textCellFlags(cell.align, wrap));
+    const TextLayout text =
+        dc->textLayout(Values::trimBlanks(cell.caption), box, textCellFlags(cell.align, wrap));
     if (text.height <= 0)
         return {cell.height, PagePx{cell.top}, PagePx{box.top}};
     return {std::max(cell.height, leastCellHeight(text.height, noInset, pps)),

@@ -211,6 +211,9 @@ public:
     // more. The printer's font, or the page's, is the caption's, and so is
     // its text colour.
     DrawnCell measureTextCell(const TextCell& cell);
+    // Text cells measured by every job of the process so far: the work of
+    // laying text out, for the searches that fit text to a page.
+    static qint64 textLayouts();
     DrawnCell drawTextCell(const TextCell& cell);
     // Draws the cell as `drawn`, its measure just taken.
     DrawnCell drawTextCell(const TextCell& cell, const DrawnCell& drawn);

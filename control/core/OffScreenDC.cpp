@@ -464,7 +464,8 @@ void OffScreenDC::CDRTF(int Topi, int Lefi, int THeight)
     const double pixelsPerTwip = m_memory->deviceCaps(Gdi::LOGPIXELSX) / 1440.0;
     const auto px = [&](double twips) { return whole(twips * pixelsPerTwip); };
     const GdiRect area{px(Lefi + 60), px(Topi), px(Lefi + 60 + widthTwips - 50), px(THeight)};
-    shared.RichTextPos = m_memory->formatRange(*document, shared.RichTextPos, area);
+    shared.RichTextPos =
+        m_memory->formatRange(*document, shared.RichTextPos, area, &m_richTextBottom);
 }
 
 int OffScreenDC::Printpic(QWidget* fo, double Scalefactor, int Pr_Or, int Pr_LM, int Pr_TM,

@@ -101,6 +101,8 @@ public:
     // Lefi + 60, Topi, Lefi + 60 + the control's Width - 50, THeight, and
     // moves RichTextPos to the first character not drawn.
     void CDRTF(int Topi, int Lefi, int THeight);
+    // The page pixel below the last rich-text lines CDRTF drew.
+    int richTextBottom() const { return m_richTextBottom; }
     // Copies the picture of a picture-holding control (its Picture, in a
     // box of its inner size) to (Pr_LM, Tyes), stretched by Scalefactor
     // x 16 / 15.9 across and x 16 / 15.8 down. Pr_Or, Pr_TM and Pr_EndDoc
@@ -130,6 +132,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::unique_ptr<platform::DeviceContext> m_memory;
+    int m_richTextBottom = 0;
     qint32 m_faceColor = 0;
     qint32 m_highlightColor = 0;
     qint32 m_shadowColor = 0;

@@ -144,6 +144,7 @@ bool RecordDrawing::drawRecord(size_t j)
             drawing.m_job.PageBreakHook = nullptr;
             drawing.m_continuing.reset();
             drawing.m_waiting.clear();
+            drawing.m_deferred.clear();
         }
     } breaks{*this};
     m_continuing = j;
@@ -152,7 +153,8 @@ bool RecordDrawing::drawRecord(size_t j)
     m_continuing.reset();
     finishRecord(j);
     // The records beside it that go on further: a page each, to their end.
-    while (!m_waiting.empty() && !m_job.StopComposing && !m_job.shared.PrintAborted)
+    while ((!m_waiting.empty() || !m_deferred.empty()) && !m_job.StopComposing &&
+           !m_job.shared.PrintAborted && !m_job.hostGone())
         m_job.NewPage();
     return goOn;
 }
@@ -397,7 +399,8 @@ void RecordDrawing::drawBesideBeforeContinuing(size_t j)
 {
     const int page = m_job.pageIndex();
     // Those still to be drawn, taken as drawn now until one of them turns
-    // out to wait: what stands below it waits too.
+    // out to wait: what stands below it waits too. One that does not fit
+    // starts the next page, and what stands below it follows it there.
     std::vector<size_t> candidates;
     for (const size_t k : besideOf(j)) {
         if (!m_job.Places.extent(k).drawn && m_job.PrintItems[k].Control)
@@ -410,31 +413,51 @@ void RecordDrawing::drawBesideBeforeContinuing(size_t j)
         // page.
         std::vector<size_t> settled = drawnNow;
         settled.push_back(j);
-        const bool drawnHere = m_job.Places.levelOn(k, page) && !belowWaiting(k, drawnNow) &&
-                               !rowWaits(k, settled) && drawBeside(k, page);
-        if (!drawnHere)
+        Beside outcome = Beside::NotHere;
+        if (m_job.Places.levelOn(k, page) && !belowWaiting(k, drawnNow) && !rowWaits(k, settled))
+            outcome = belowAnyOf(k, m_deferred) ? Beside::DoesNotFit : drawBeside(k, page);
+        // One level with j that does not fit follows j's end, as its row.
+        if (outcome == Beside::DoesNotFit && !levelWith(k, j))
+            m_deferred.push_back(k);
+        else if (outcome != Beside::Drawn)
             std::erase(drawnNow, k);
         if (m_job.hostGone() || m_job.StopComposing || m_job.shared.PrintAborted)
             return;
     }
 }
 
-// Record k from its place beside the record being drawn, on `page`, on a
-// stack of its own; false where it is not drawn here, or waits at a page
-// break of its own to go on with the other.
-bool RecordDrawing::drawBeside(size_t k, int page)
+bool RecordDrawing::levelWith(size_t k, size_t j) const
+{
+    constexpr qint32 Level = 45;
+    return m_job.Places.leadOf(k) == m_job.Places.leadOf(j) ||
+           std::abs(m_job.PrintItems[k].Top - m_job.PrintItems[j].Top) <= Level;
+}
+
+bool RecordDrawing::belowAnyOf(size_t k, const std::vector<size_t>& records) const
+{
+    const std::vector<PrintItem>& items = m_job.PrintItems;
+    return std::any_of(records.begin(), records.end(), [&](size_t i) {
+        return i < k && RecordPlaces::relate(items[i], items[k]) == RecordPlaces::Relation::Below;
+    });
+}
+
+// Record k from its place beside the record being drawn (or `at`), on
+// `page`, on a stack of its own.
+RecordDrawing::Beside RecordDrawing::drawBeside(size_t k, int page, std::optional<PagePx> at)
 {
     const RendererRow* row = RendererTable::matchType(m_job.PrintItems[k].TypeName);
     if (!row)
-        return false;
+        return Beside::NotHere;
     const JobContext::Settings kept = m_job.settings();
     m_job.CurrentItem = qint16(k);
     m_job.shared.CurrentControl = m_job.PrintItems[k].Control.data();
-    const PagePx top =
-        std::max(m_job.Places.place(k, page, m_job.CurrentY, m_job.scale()), m_job.TopMarginPx);
-    if (memberStartsNewPage(k, top, *row) || frameBesideOverrunsFoot(k, top, *row)) {
+    const PagePx placed = at ? *at : m_job.Places.place(k, page, m_job.CurrentY, m_job.scale());
+    const PagePx top = std::max(placed, m_job.TopMarginPx);
+    // At the top of a fresh page it is drawn, fitting or not.
+    if (!(at && *at == m_job.CurrentY) &&
+        (memberStartsNewPage(k, top, *row) || frameBesideOverrunsFoot(k, top, *row))) {
         m_job.restoreSettings(kept);
-        return false;
+        return Beside::DoesNotFit;
     }
     m_job.CurrentY = top;
     m_job.Places.begin(k, page, top);
@@ -452,7 +475,45 @@ bool RecordDrawing::drawBeside(size_t k, int page)
         m_waiting.push_back(std::move(waiting));
     }
     m_job.restoreSettings(kept);
-    return finished;
+    return finished ? Beside::Drawn : Beside::Waits;
+}
+
+// The first of the records put off that shares k's columns (k among them)
+// starts the page's top; k keeps its form distance below it.
+PagePx RecordDrawing::deferredTop(size_t k, PagePx pageTop) const
+{
+    const std::vector<PrintItem>& items = m_job.PrintItems;
+    const PrintItem& record = items[k];
+    qint32 origin = record.Top;
+    for (const size_t i : m_deferred) {
+        if (RecordPlaces::inColumns(items[i], record))
+            origin = std::min(origin, items[i].Top);
+    }
+    const Twips below{double(record.Top - origin)};
+    return m_job.Places.placeNoHigher(k, m_job.scale().advance(pageTop, below), m_job.pageIndex(),
+                                      m_job.scale());
+}
+
+void RecordDrawing::drawDeferred()
+{
+    if (m_deferred.empty())
+        return;
+    const JobContext::Settings kept = m_job.settings();
+    const PagePx pageTop = m_job.CurrentY;
+    const int page = m_job.pageIndex();
+    std::vector<size_t> still;
+    for (const size_t k : m_deferred) {
+        if (m_job.hostGone() || m_job.StopComposing || m_job.shared.PrintAborted)
+            break;
+        if (!m_job.PrintItems[k].Control)
+            continue;
+        m_job.CurrentY = pageTop;
+        if (belowAnyOf(k, still) ||
+            drawBeside(k, page, deferredTop(k, pageTop)) == Beside::DoesNotFit)
+            still.push_back(k);
+    }
+    m_deferred = std::move(still);
+    m_job.restoreSettings(kept);
 }
 
 // The page break a renderer asks for while a record is drawn. A record
@@ -475,6 +536,7 @@ void RecordDrawing::pageBreak()
     }
     m_job.BreakPage();
     resumeWaiting();
+    drawDeferred();
     m_job.throwIfHostGone();
 }
 

@@ -15,7 +15,8 @@ struct RendererRow;
 // each record placed from the records it stands beside or below (see
 // RecordPlaces), the page break of a row decided before its first record
 // is drawn, and the records beside one that goes on over pages drawn on
-// the page it started on, before it goes on.
+// the page it started on, before it goes on; those that do not fit there
+// start its next page, from the top, in their own columns.
 class RecordDrawing
 {
 public:
@@ -47,9 +48,25 @@ private:
     // The records beside record j, drawn on its first page before it goes
     // on to the next.
     void drawBesideBeforeContinuing(size_t j);
-    bool drawBeside(size_t k, int page);
+    enum class Beside
+    {
+        Drawn,
+        // Begun, and waiting at a page break of its own.
+        Waits,
+        NotHere,
+        // Does not fit the page: it starts the next one.
+        DoesNotFit
+    };
+    // Record k at its place beside the record being drawn, or at `at`.
+    Beside drawBeside(size_t k, int page, std::optional<PagePx> at = std::nullopt);
     void pageBreak();
     void resumeWaiting();
+    // The records beside the one being drawn that did not fit its page,
+    // from the top of the new page, each in its own columns.
+    void drawDeferred();
+    PagePx deferredTop(size_t k, PagePx pageTop) const;
+    bool belowAnyOf(size_t k, const std::vector<size_t>& records) const;
+    bool levelWith(size_t k, size_t j) const;
     std::vector<size_t> besideOf(size_t j) const;
     // Whether record k stands below a record that is neither drawn to its
     // end nor among those drawn now; whether a record of k's row level with
@@ -74,4 +91,7 @@ private:
     // The records drawn beside the one being drawn that wait at a page
     // break of their own, in order.
     std::vector<std::unique_ptr<WaitingRecord>> m_waiting;
+    // The records beside the one being drawn that start a later page of
+    // it, in order.
+    std::vector<size_t> m_deferred;
 };

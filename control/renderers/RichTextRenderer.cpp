@@ -77,8 +77,12 @@ void PreviewRichText(JobContext& job)
         [&](int position) {
             shared.RichTextPos = position;
             const int bottom = nearest(job.footLimit({}).value * tpp);
-            if (OffScreenDC* page = job.page())
+            const int from = shared.RichTextPos;
+            if (OffScreenDC* page = job.page()) {
                 page->CDRTF(top, left, bottom);
+                if (shared.RichTextPos > from)
+                    job.extendExtent(PagePx{page->richTextBottom()});
+            }
             return int(shared.RichTextPos);
         },
         [&] { top = nearest(job.TopMarginPx.value * tpp); });
@@ -114,7 +118,13 @@ void PrintRichText(JobContext& job)
         [&](int position) {
             const GdiRect area{nearest(left / perPixel), nearest(top / perPixel),
                                nearest(right / perPixel), nearest(bottom / perPixel)};
-            return job.printerDC().formatRange(*box->document(), position, area);
+            int drawnBottom = 0;
+            const int next =
+                job.printerDC().formatRange(*box->document(), position, area, &drawnBottom);
+            // Where the lines end, for what stands below the box.
+            if (next > position)
+                job.extendExtent(PagePx{drawnBottom});
+            return next;
         },
         [&] { top = nearest(f * job.CurrentY.value); });
 }

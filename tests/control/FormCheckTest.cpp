@@ -85,9 +85,11 @@ struct Fault
 
 const Fault Faults[] = {
     {"a label beside the top of a many-line box of 160 lines",
-     [] { return besideAManyLineBox(160); }, {Print96}},
+     [] { return besideAManyLineBox(160); },
+     {Print96}},
     {"a label beside the top of a many-line box of 140 lines",
-     [] { return besideAManyLineBox(140); }, {Print96}},
+     [] { return besideAManyLineBox(140); },
+     {Print96}},
     {"a label of 400 words, taller than a page",
      [] {
          Form form;
@@ -111,7 +113,8 @@ const Fault Faults[] = {
      },
      {Print96, {600, 100}}},
     {"a right-to-left scroll area whose content is wider than its view",
-     [] { return scrollArea(true); }, {Print96}},
+     [] { return scrollArea(true); },
+     {Print96}},
     {"a label whose box overlaps a wrapping label's by 15 twips",
      [] {
          Form form;
@@ -121,9 +124,11 @@ const Fault Faults[] = {
      },
      {Print96, {600, 100}}},
     {"a label level with a short grid's top, another above it",
-     [] { return besideAGrid(Kind::FlexGrid, 3, 1500); }, {Print96}},
+     [] { return besideAGrid(Kind::FlexGrid, 3, 1500); },
+     {Print96}},
     {"a label level with the top of a data grid taller than its box",
-     [] { return besideAGrid(Kind::DataGrid, 30, 1500); }, {Print96}},
+     [] { return besideAGrid(Kind::DataGrid, 30, 1500); },
+     {Print96}},
     {"a list box of 30 entries 2400 twips wide with a label beside it",
      [] {
          Form form;
@@ -133,11 +138,14 @@ const Fault Faults[] = {
      },
      {Print96}},
     {"a scroll area's content below its view over a form control",
-     [] { return scrollArea(false); }, {Print96}},
+     [] { return scrollArea(false); },
+     {Print96}},
     {"a caption made first and a wrapping label beside it at the foot",
-     [] { return captionAtTheFoot(true); }, {Print96}},
+     [] { return captionAtTheFoot(true); },
+     {Print96}},
     {"a caption made second and a wrapping label beside it at the foot",
-     [] { return captionAtTheFoot(false); }, {Print96}},
+     [] { return captionAtTheFoot(false); },
+     {Print96}},
     {"a many-line box and a list box over pages in one row, a label beside them",
      [] {
          Form form;
@@ -221,6 +229,38 @@ const Fault Faults[] = {
          return form;
      },
      {{96, 50}}},
+    {"six-point labels in rows beside a long grid's top, more rows than a page holds",
+     [] {
+         Form form;
+         form.add(box(Kind::FlexGrid, 300, 300, 3000, 14500, 120));
+         for (int row = 0; row < 70; ++row) {
+             for (int col = 0; col < 2; ++col) {
+                 Control label = box(Kind::Label, 3600 + 1500 * col, 300 + 205 * row, 1400, 200, 1);
+                 label.fontSize = 6;
+                 form.add(label);
+             }
+         }
+         return form;
+     },
+     {Print96, {600, 100}}},
+    {"many-line boxes of one-word lines beside a long grid and beside each other",
+     [] {
+         Form form;
+         form.add(box(Kind::FlexGrid, 300, 300, 3300, 13000, 200));
+         form.add(box(Kind::ManyLines, 3800, 3000, 560, 400, 12));
+         form.add(box(Kind::ManyLines, 5300, 300, 560, 400, 30));
+         return form;
+     },
+     {Print96, {600, 100}}},
+    {"a many-line box just below a list box about a page high, a data grid level with the list",
+     [] {
+         Form form;
+         form.add(box(Kind::DataGrid, 300, 19632, 4000, 3000, 60));
+         form.add(box(Kind::ListBox, 7677, 19632, 3017, 12199, 56));
+         form.add(box(Kind::ManyLines, 7677, 19632 + 12199 + 31, 3017, 500, 2));
+         return form;
+     },
+     {Print96, {600, 100}}},
     {"a frame of check boxes crossing the foot",
      [] {
          Form form;

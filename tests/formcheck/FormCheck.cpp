@@ -57,8 +57,9 @@ public:
     QStringList run()
     {
         if (m_printed.pdf.isEmpty())
-            return {QStringLiteral("no PDF was printed (the job returned %1)")
-                        .arg(m_printed.reported ? QStringLiteral("True") : QStringLiteral("False"))};
+            return {
+                QStringLiteral("no PDF was printed (the job returned %1)")
+                    .arg(m_printed.reported ? QStringLiteral("True") : QStringLiteral("False"))};
         tokens();
         band();
         ink();
@@ -129,7 +130,8 @@ private:
     void tokens()
     {
         for (const Word& w : m_stray)
-            fault(QStringLiteral("a word of no control, \"%1\", on page %2").arg(w.text).arg(w.page));
+            fault(
+                QStringLiteral("a word of no control, \"%1\", on page %2").arg(w.text).arg(w.page));
         if (!m_printed.reported)
             return; // a job that says it failed need not have printed all
         for (int i = 0; i < m_form.controls.size(); ++i) {
@@ -138,7 +140,8 @@ private:
                 ++seen[w.text];
             // A grid's header row starts each page the grid prints on.
             const QStringList all = m_form.tokens(i);
-            const int headers = isGridLike(m_form.controls[i].kind) ? m_form.controls[i].columns : 0;
+            const int headers =
+                isGridLike(m_form.controls[i].kind) ? m_form.controls[i].columns : 0;
             QSet<int> bodyPages;
             for (const Word& w : m_of[i])
                 if (!all.mid(0, headers).contains(w.text))
@@ -152,11 +155,12 @@ private:
                     twice << all[k];
             }
             if (!missing.isEmpty())
-                fault(QStringLiteral("%1: %2 of its %3 words not printed (%4), the job returned True")
-                          .arg(nameOf(m_form, i))
-                          .arg(missing.size())
-                          .arg(m_form.tokens(i).size())
-                          .arg(shortList(missing)));
+                fault(
+                    QStringLiteral("%1: %2 of its %3 words not printed (%4), the job returned True")
+                        .arg(nameOf(m_form, i))
+                        .arg(missing.size())
+                        .arg(m_form.tokens(i).size())
+                        .arg(shortList(missing)));
             if (!twice.isEmpty())
                 fault(QStringLiteral("%1: words printed more than once (%2)")
                           .arg(nameOf(m_form, i), shortList(twice)));
@@ -258,9 +262,9 @@ private:
                 if (w.page != page || box.width() < 4 || cutByItsBox(i, w))
                     continue;
                 const int quarter = box.width() / 4;
-                const QRect ends[] = {QRect(box.left(), box.top(), quarter, box.height()),
-                                      QRect(box.right() - quarter, box.top(), quarter + 1,
-                                            box.height())};
+                const QRect ends[] = {
+                    QRect(box.left(), box.top(), quarter, box.height()),
+                    QRect(box.right() - quarter, box.top(), quarter + 1, box.height())};
                 if (InkPages::firstInkRow(image, ends[0]) < 0 ||
                     InkPages::firstInkRow(image, ends[1]) < 0) {
                     fault(QStringLiteral("%1: %2 on page %3 is covered")
@@ -364,9 +368,9 @@ private:
         case Kind::CheckBox:
         case Kind::OptionButton: {
             const Extent& e = m_extent[index];
-            return e.words > 0 && (e.lastPage != e.firstPage ||
-                                   e.lastBottom - e.firstTop > m_job.px(c.height) -
-                                                                   0.5 * e.first.box.height());
+            return e.words > 0 &&
+                   (e.lastPage != e.firstPage ||
+                    e.lastBottom - e.firstTop > m_job.px(c.height) - 0.5 * e.first.box.height());
         }
         default:
             return true;
@@ -415,8 +419,8 @@ private:
                 const Extent& y = m_extent[b];
                 if (x.words == 0 || y.words == 0 || a == b)
                     continue;
-                if (above(a, b) && !before(x.lastPage, x.lastBottom - touchingPx(), y.firstPage,
-                                           y.firstTop))
+                if (above(a, b) &&
+                    !before(x.lastPage, x.lastBottom - touchingPx(), y.firstPage, y.firstTop))
                     fault(QStringLiteral("%1 stands above %2 but its word %3 prints on page %4 at "
                                          "%5, below %6 on page %7 at %8")
                               .arg(nameOf(m_form, a), nameOf(m_form, b), lastWord(a))
@@ -477,6 +481,19 @@ private:
         return spanning;
     }
 
+    // Whether `index` stands below the box of a control that prints over
+    // pages (in any columns): it follows that one's end.
+    bool belowOverPages(int index) const
+    {
+        for (int a = 0; a < m_form.controls.size(); ++a) {
+            if (a != index && m_extent[a].words > 0 &&
+                m_extent[a].lastPage != m_extent[a].firstPage && !contains(a, index) &&
+                m_form.formBox(index).top >= m_form.formBox(a).bottom - Touching)
+                return true;
+        }
+        return false;
+    }
+
     // Whether child `index` of `frame` stands below the box of another of
     // its children (in any columns) that prints over pages, and starts on
     // that one's last page; or below one that grows so tall that the frame
@@ -527,7 +544,8 @@ private:
                 if (x.words == 0 || y.words == 0 || std::abs(apart) > 3 * 15 || sameColumns(a, b) ||
                     contains(a, b) || contains(b, a))
                     continue;
-                const QString pair = nameOf(m_form, a) + QStringLiteral(" and ") + nameOf(m_form, b);
+                const QString pair =
+                    nameOf(m_form, a) + QStringLiteral(" and ") + nameOf(m_form, b);
                 if (overPagesAbove(a) != overPagesAbove(b) || followsGridBeside(a, b))
                     continue;
                 if (x.firstPage != y.firstPage) {
@@ -603,7 +621,8 @@ private:
     }
 
     // Across, every place is the form's: controls that print their first
-    // word alike print it as far apart as they stand (left to right forms).
+    // word alike print it as far apart as they stand (left to right forms),
+    // on the first page or both on later ones.
     void across()
     {
         if (m_form.rightToLeft)
@@ -612,7 +631,9 @@ private:
             for (int b = a + 1; b < m_form.controls.size(); ++b) {
                 const Extent& x = m_extent[a];
                 const Extent& y = m_extent[b];
-                if (x.words == 0 || y.words == 0 || style(a) != style(b))
+                // The first page's margins are of its own rounding.
+                if (x.words == 0 || y.words == 0 || style(a) != style(b) ||
+                    (x.firstPage == 1) != (y.firstPage == 1))
                     continue;
                 const int apart = m_form.formBox(b).left - m_form.formBox(a).left;
                 const double printed = y.first.box.left() - x.first.box.left();
@@ -662,7 +683,8 @@ private:
                     continue;
                 // Below a grid as well, it follows the grid's end, no higher
                 // than the text.
-                const int gap = followsGrid(b) ? 0 : relationBox(b, a).top - relationBox(a, b).bottom;
+                const int gap =
+                    followsGrid(b) ? 0 : relationBox(b, a).top - relationBox(a, b).bottom;
                 if (!isGridLike(m_form.controls[a].kind) &&
                     y.firstTop < x.lastBottom + m_job.px(gap) - m_slack)
                     fault(QStringLiteral("%1 stands %2 twips below %3 but prints %4 px below its "
@@ -685,7 +707,45 @@ private:
                 }
             }
             notTooLow(b);
+            notTooLate(b);
         }
+    }
+
+    // Beside a control that prints over pages, one that does not fit its
+    // page starts the next in its own columns: no later than the page after
+    // the end of what stands above it there, or above a control of its row.
+    void notTooLate(int b)
+    {
+        const Extent& y = m_extent[b];
+        int beside = -1;
+        for (int g = 0; g < m_form.controls.size(); ++g) {
+            const Extent& e = m_extent[g];
+            const Form::Box boxG = relationBox(g, b), boxB = relationBox(b, g);
+            if (g != b && e.words > 0 && e.lastPage > e.firstPage + 1 && !sameColumns(g, b) &&
+                !contains(g, b) && !contains(b, g) && boxG.top <= boxB.top &&
+                boxB.top < boxG.bottom - Touching && y.firstPage > e.firstPage)
+                beside = g;
+        }
+        if (beside < 0)
+            return;
+        int latest = -1;
+        for (int c = 0; c < m_form.controls.size(); ++c) {
+            if (c != b && (sameColumns(b, c) ||
+                           std::abs(m_form.formBox(c).top - m_form.formBox(b).top) > 3 * 15))
+                continue;
+            if (belowOverPages(c))
+                return;
+            for (int a = 0; a < m_form.controls.size(); ++a) {
+                if (m_extent[a].words > 0 && above(a, c))
+                    latest = std::max(latest, m_extent[a].lastPage);
+            }
+        }
+        if (latest >= 0 && y.firstPage > latest + 1)
+            fault(QStringLiteral("%1 stands beside %2 but starts on page %3, after what stands "
+                                 "above it ends on page %4")
+                      .arg(nameOf(m_form, b), nameOf(m_form, beside))
+                      .arg(y.firstPage)
+                      .arg(latest));
     }
 
     // Nor further from the controls it stands below or beside than the
@@ -733,8 +793,11 @@ private:
                 continue;
             const Form::Box boxA = relationBox(a, b), boxB = relationBox(b, a);
             double bound = -1;
-            // Below: in its columns, or in any below its box's bottom.
-            const bool below = above(a, b) || boxB.top >= boxA.bottom - Touching;
+            // Below: in its columns, or below a grid's box in any (and, after
+            // a grid, below what stands by the grid).
+            const bool below =
+                above(a, b) || ((isGridLike(m_form.controls[a].kind) || followsGrid(b)) &&
+                                boxB.top >= boxA.bottom - Touching);
             if (below && x.lastPage == y.firstPage) {
                 // A grid's printing ends a row and a few pixels below its
                 // last row.
@@ -752,6 +815,12 @@ private:
                     bound = x.firstTop + m_job.px(boxB.top - boxA.top) + x.first.box.height();
                 else if (followsGridBeside(a, b) && x.lastPage == y.firstPage)
                     bound = x.lastBottom + x.first.box.height();
+            } else if (!sameColumns(a, b) && !followsGridBeside(a, b) &&
+                       x.firstPage == y.firstPage && boxB.top < boxA.top &&
+                       m_job.px(boxA.top - boxB.top) < y.first.box.height()) {
+                // One starting within its first line is of its row: it keeps
+                // level with that one.
+                bound = x.firstTop - m_job.px(boxA.top - boxB.top) + y.first.box.height();
             }
             if (bound > lowest) {
                 lowest = bound;
