@@ -143,11 +143,13 @@ bool RecordDrawing::drawRecord(size_t j)
         {
             drawing.m_job.PageBreakHook = nullptr;
             drawing.m_continuing.reset();
+            drawing.m_drawing.reset();
             drawing.m_waiting.clear();
             drawing.m_deferred.clear();
         }
     } breaks{*this};
     m_continuing = j;
+    m_drawing = j;
     m_job.PageBreakHook = [this] { pageBreak(); };
     const bool goOn = callRenderer(*row, j);
     m_continuing.reset();
@@ -559,9 +561,48 @@ void RecordDrawing::resumeWaiting()
         if (!waiting->fiber->finished())
             waiting->state = m_job.settings();
     }
+    std::vector<size_t> finished;
+    for (const std::unique_ptr<WaitingRecord>& waiting : m_waiting) {
+        if (waiting->fiber->finished())
+            finished.push_back(waiting->record);
+    }
     std::erase_if(m_waiting, [](const std::unique_ptr<WaitingRecord>& waiting) {
         return waiting->fiber->finished();
     });
+    m_job.restoreSettings(kept);
+    drawHeldInFrames(finished);
+}
+
+// After records waiting beside the one being drawn end on this page: the
+// children of their frames held below them follow them here, keeping
+// their distances inside the frame, rather than the long record's end.
+void RecordDrawing::drawHeldInFrames(std::vector<size_t> finished)
+{
+    if (finished.empty() || !m_drawing)
+        return;
+    const std::vector<PrintItem>& items = m_job.PrintItems;
+    const int page = m_job.pageIndex();
+    const JobContext::Settings kept = m_job.settings();
+    const PagePx pageTop = m_job.CurrentY;
+    for (const size_t k : besideOf(*m_drawing)) {
+        if (m_job.hostGone() || m_job.StopComposing || m_job.shared.PrintAborted)
+            break;
+        if (m_job.Places.extent(k).begun || !items[k].Control || m_job.Places.frameOf(k) < 0 ||
+            belowWaiting(k, {}))
+            continue;
+        const bool heldByFinished = std::any_of(finished.begin(), finished.end(), [&](size_t i) {
+            return i < k && m_job.Places.frameOf(i) == m_job.Places.frameOf(k) &&
+                   RecordPlaces::relate(items[i], items[k]) == RecordPlaces::Relation::Below;
+        });
+        if (!heldByFinished)
+            continue;
+        m_job.CurrentY = pageTop;
+        const Beside outcome = drawBeside(k, page);
+        if (outcome == Beside::Drawn)
+            finished.push_back(k);
+        else if (outcome == Beside::DoesNotFit)
+            m_deferred.push_back(k);
+    }
     m_job.restoreSettings(kept);
 }
 

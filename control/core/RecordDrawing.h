@@ -61,6 +61,7 @@ private:
     Beside drawBeside(size_t k, int page, std::optional<PagePx> at = std::nullopt);
     void pageBreak();
     void resumeWaiting();
+    void drawHeldInFrames(std::vector<size_t> finished);
     // The records beside the one being drawn that did not fit its page,
     // from the top of the new page, each in its own columns.
     void drawDeferred();
@@ -88,6 +89,8 @@ private:
     bool m_printing;
     // The record being drawn, until the records beside it are drawn.
     std::optional<size_t> m_continuing;
+    // The record being drawn, until it and the records beside it are.
+    std::optional<size_t> m_drawing;
     // The records drawn beside the one being drawn that wait at a page
     // break of their own, in order.
     std::vector<std::unique_ptr<WaitingRecord>> m_waiting;

@@ -301,6 +301,18 @@ const Fault Faults[] = {
          return form;
      },
      {Print96, {600, 100}}},
+    {"a frame beside a label of three pages, a label in it longer than a page, one below that",
+     [] {
+         Form form;
+         const int frame = form.add(box(Kind::Frame, 4000, 1000, 4500, 2000, 1));
+         form.add(box(Kind::Label, 300, 1010, 1500, 285, 400));
+         Control grown = box(Kind::Label, 150, 300, 1400, 400, 45, frame);
+         grown.fontSize = 18;
+         form.add(grown);
+         form.add(box(Kind::Label, 150, 1000, 1400, 285, 2, frame));
+         return form;
+     },
+     {Print96, {600, 100}}},
 };
 
 // Seeds whose forms hold, between them, every kind of control and
