@@ -178,7 +178,13 @@ bool RecordDrawing::placeRecord(size_t j, const RendererRow& row)
     if (m_job.PrintItems[j].Control)
         newPage = lead ? rowStartsNewPage(j, top) : memberStartsNewPage(j, top, row);
     if (newPage) {
-        m_job.NewPage();
+        // The children of other frames that fit here stay with their
+        // frames on this page; one of them may have gone on to a new page
+        // itself.
+        if (!drawFrameChildrenBeforeBreak(j))
+            return false;
+        if (m_job.pageIndex() == page)
+            m_job.NewPage();
         if (m_job.StopComposing)
             return false;
         m_job.CurrentItem = qint16(j);
@@ -189,6 +195,41 @@ bool RecordDrawing::placeRecord(size_t j, const RendererRow& row)
     }
     m_job.CurrentY = top;
     m_job.Places.begin(j, m_job.pageIndex(), top);
+    return true;
+}
+
+// Before record j starts the next page: the children of frames other than
+// j's that began on this page, that stand neither below j nor below what
+// waits, and that wholly fit here, are drawn here first. False when the
+// job is to stop.
+bool RecordDrawing::drawFrameChildrenBeforeBreak(size_t j)
+{
+    const std::vector<PrintItem>& items = m_job.PrintItems;
+    const int page = m_job.pageIndex();
+    for (size_t k = j + 1; k < items.size(); ++k) {
+        const long frame = m_job.Places.frameOf(k);
+        if (frame < 0 || m_job.Places.sharesFrame(j, k) || m_job.Places.extent(k).begun ||
+            !items[k].Control ||
+            (RecordPlaces::relate(items[j], items[k]) == RecordPlaces::Relation::Below &&
+             RecordPlaces::inColumns(items[j], items[k])))
+            continue;
+        const PrintedExtent& held = m_job.Places.extent(size_t(frame));
+        if (!held.begun || held.firstPage != page || belowWaiting(k, {}))
+            continue;
+        const RendererRow* row = RendererTable::matchType(items[k].TypeName);
+        const PagePx top = std::max(
+            m_job.Places.place(k, page, flowOf(k, row, false), m_job.scale()), m_job.TopMarginPx);
+        const JobContext::FootKeep keep{printedBottom(k, top) - top, PagePx{0}};
+        if (startsNewPage(k, top) || !m_job.keepsAboveFoot(top, keep))
+            continue;
+        if (!drawRecord(k))
+            return false;
+        m_afterRecord();
+        if (m_job.hostGone() || m_job.StopComposing || m_job.shared.PrintAborted)
+            return false;
+        if (m_job.pageIndex() != page)
+            break;
+    }
     return true;
 }
 

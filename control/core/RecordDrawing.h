@@ -34,6 +34,7 @@ private:
     bool drawRecord(size_t j);
     bool placeRecord(size_t j, const RendererRow& row);
     bool rowStartsNewPage(size_t lead, PagePx leadTop);
+    bool drawFrameChildrenBeforeBreak(size_t j);
     // Whether a child of a frame in the row (of `frame` only, when given)
     // does not fit here below the text the children above it grow to hold.
     bool frameChildOverrunsFoot(size_t lead, PagePx leadTop, long frame = -1);

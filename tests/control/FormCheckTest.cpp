@@ -313,6 +313,20 @@ const Fault Faults[] = {
          return form;
      },
      {Print96, {600, 100}}},
+    {"a frame beside a group whose long label sends the label below it to the next page",
+     [] {
+         Form form;
+         const int group = form.add(box(Kind::GroupBox, 375, 11000, 4485, 1752, 0));
+         Control grown = box(Kind::Label, 2240, 590, 1756, 462, 33, group);
+         grown.fontSize = 16;
+         form.add(grown);
+         form.add(box(Kind::Label, 120, 602, 1676, 302, 1, group));
+         const int frame = form.add(box(Kind::Frame, 5355, 11000, 5235, 1984, 1));
+         form.add(box(Kind::Label, 120, 300, 1264, 499, 1, frame));
+         form.add(box(Kind::Label, 120, 1206, 2139, 318, 2, frame));
+         return form;
+     },
+     {Print96, {600, 100}}},
 };
 
 // Seeds whose forms hold, between them, every kind of control and
