@@ -331,17 +331,17 @@ private:
     // prints at most the zoomed size, each line stays inside its zoomed box
     // as it does unzoomed, where glyphs measuring wider at small sizes would
     // otherwise pull a word into the control beside it.
-    QString unzoomedLines(int adjust, double factor)
+    QString unzoomedLines(const QString& words, int adjust, double factor)
     {
         if (!print || !isLabel || job.DrawScale == 1.0)
-            return text;
+            return words;
         const int width = nearest((item.Width / ptp + adjust) * factor);
         DeviceContext& dc = job.printerDC();
         job.printer().setFont(Printer::Font::of(read("Font", QFont()).value<QFont>()));
         QStringList lines;
-        for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        for (const QString& paragraph : words.split(QLatin1Char('\n'))) {
             QString line;
-            for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
                 if (!line.isEmpty() && dc.textExtent(longer).width() > width) {
                     lines << line;
@@ -392,7 +392,7 @@ private:
         TextCell cell = TextCell::at(job.ItemLeftPx.value, job.CurrentY.value + 1,
                                      widthOfCell(heightAdj, widthFactor),
                                      heightPx + nearest(heightAdj * job.DrawScale),
-                                     unzoomedLines(heightAdj, widthFactor));
+                                     unzoomedLines(text, heightAdj, widthFactor));
         cell.align = alignment;
         cell.frame = border != 0;
         cell.wordWrap = wrap;
@@ -476,10 +476,12 @@ private:
     // cell as high as they need.
     TextCell wordCell(const QVector<int>& words, int first, int last)
     {
-        TextCell cell = singleBlockCell();
+        const QString whole = text;
         const int from = words[first];
-        const int to = last < words.size() ? words[last] : int(text.size());
-        cell.caption = text.mid(from, to - from);
+        const int to = last < words.size() ? words[last] : int(whole.size());
+        text = whole.mid(from, to - from);
+        TextCell cell = singleBlockCell();
+        text = whole;
         cell.height = 1;
         return cell;
     }
