@@ -209,6 +209,11 @@ double JobContext::penScale() const
     return printing() ? shared.PrinterPenScale : 7.4 / PreviewTwipsPerPixel;
 }
 
+double JobContext::cellPenScale() const
+{
+    return DrawScale > 0 ? penScale() * DrawScale : penScale();
+}
+
 double JobContext::printerScale() const
 {
     return printing() ? shared.PrinterScale : 7.058824 / PreviewTwipsPerPixel;
@@ -518,7 +523,7 @@ DrawnCell JobContext::measureTextCell(const TextCell& cell)
     DeviceContext* dc = cellDC();
     if (!dc)
         return {cell.height, PagePx{cell.top}, PagePx{cell.top}};
-    const double pps = penScale();
+    const double pps = cellPenScale();
     const qint16 wrap = cell.wordWrap ? -1 : 0;
     const qint16 noInset = cell.insets ? 0 : 5;
     const GdiRect box = captionBox(textCell(cell.left, cell.top, cell.width, 1 << 20, pps), wrap,
@@ -548,7 +553,7 @@ DrawnCell JobContext::drawTextCell(const TextCell& cell, const DrawnCell& drawn)
         grown.height = drawn.height;
         if (printing())
             shared.CellFillColor = cell.fill;
-        paintTextCell(*dc, grown, penScale(), printing());
+        paintTextCell(*dc, grown, cellPenScale(), printing());
     }
     return drawn;
 }

@@ -165,6 +165,10 @@ public:
     // that print. Pen units (insets, frames, small offsets) in page pixels:
     // PrinterPenScale when printing.
     double penScale() const;
+    // The pen units of a text cell's insets and offsets: they scale with
+    // the zoom like the cell, so that a zoomed cell holds its text where the
+    // unzoomed one does.
+    double cellPenScale() const;
     // PrinterScale when printing.
     double printerScale() const;
     // Twips of one page pixel down: PixelTwipsY when printing.

@@ -12,6 +12,7 @@
 #include "control/core/OffScreenDC.h"
 #include "control/core/RendererTable.h"
 #include "control/core/Zentrel.h"
+#include "control/renderers/RendererCommon.h"
 #include "platform/controls/ControlMembers.h"
 #include "platform/controls/FormMember.h"
 #include "platform/controls/MultiLineTextBox.h"
@@ -256,8 +257,10 @@ private:
     {
         const QFont own = read("Font", QFont()).value<QFont>();
         copy = own;
-        if (job.DrawScale != 1.0)
-            copy.setPointSizeF(own.pointSizeF() * job.DrawScale / (print ? 1.0 : 1.1));
+        if (job.DrawScale != 1.0 && print)
+            copy.setPointSizeF(RendererCommon::zoomedPointSize(own.pointSizeF(), job.DrawScale, ptp));
+        else if (job.DrawScale != 1.0)
+            copy.setPointSizeF(own.pointSizeF() * job.DrawScale / 1.1);
         if (print)
             job.printer().setFont(Printer::Font::of(copy));
     }
@@ -323,6 +326,36 @@ private:
         return nearest((item.Width / ptp + adjust) * job.DrawScale * factor);
     }
 
+    // A printed label's text broken into the lines it prints at Zoom 100:
+    // at another zoom its words then keep their lines, and as the font
+    // prints at most the zoomed size, each line stays inside its zoomed box
+    // as it does unzoomed, where glyphs measuring wider at small sizes would
+    // otherwise pull a word into the control beside it.
+    QString unzoomedLines(const QString& words, int adjust, double factor)
+    {
+        if (!print || !isLabel || job.DrawScale == 1.0)
+            return words;
+        const int width = nearest((item.Width / ptp + adjust) * factor);
+        DeviceContext& dc = job.printerDC();
+        job.printer().setFont(Printer::Font::of(read("Font", QFont()).value<QFont>()));
+        QStringList lines;
+        for (const QString& paragraph : words.split(QLatin1Char('\n'))) {
+            QString line;
+            for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+                if (!line.isEmpty() && dc.textExtent(longer).width() > width) {
+                    lines << line;
+                    line = word;
+                } else {
+                    line = longer;
+                }
+            }
+            lines << line;
+        }
+        job.printer().setFont(Printer::Font::of(copy));
+        return lines.join(QLatin1Char('\n'));
+    }
+
     void computeItemLeft()
     {
         job.ItemLeftPx = {nearest((item.Left / ptp + job.LeftMarginPx.value) * job.DrawScale)};
@@ -358,7 +391,8 @@ private:
         }
         TextCell cell = TextCell::at(job.ItemLeftPx.value, job.CurrentY.value + 1,
                                      widthOfCell(heightAdj, widthFactor),
-                                     heightPx + nearest(heightAdj * job.DrawScale), text);
+                                     heightPx + nearest(heightAdj * job.DrawScale),
+                                     unzoomedLines(text, heightAdj, widthFactor));
         cell.align = alignment;
         cell.frame = border != 0;
         cell.wordWrap = wrap;
@@ -442,10 +476,12 @@ private:
     // cell as high as they need.
     TextCell wordCell(const QVector<int>& words, int first, int last)
     {
-        TextCell cell = singleBlockCell();
+        const QString whole = text;
         const int from = words[first];
-        const int to = last < words.size() ? words[last] : int(text.size());
-        cell.caption = text.mid(from, to - from);
+        const int to = last < words.size() ? words[last] : int(whole.size());
+        text = whole.mid(from, to - from);
+        TextCell cell = singleBlockCell();
+        text = whole;
         cell.height = 1;
         return cell;
     }

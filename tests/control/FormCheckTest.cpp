@@ -229,6 +229,32 @@ const Fault Faults[] = {
          return form;
      },
      {{96, 50}}},
+    {"an autosized ten-point label of three words a line, a label 15 twips right of it, at Zoom 50",
+     [] {
+         Form form;
+         Control label = box(Kind::Label, 300, 600, 2083, 314, 60);
+         label.fontSize = 10;
+         label.autoSize = true;
+         form.add(label);
+         Control beside = box(Kind::Label, 2398, 600, 2406, 247, 26);
+         beside.fontSize = 10;
+         form.add(beside);
+         return form;
+     },
+     {{96, 50}}},
+    {"the same label taller than a page, at Zoom 50",
+     [] {
+         Form form;
+         Control label = box(Kind::Label, 300, 600, 2083, 314, 500);
+         label.fontSize = 10;
+         label.autoSize = true;
+         form.add(label);
+         Control beside = box(Kind::Label, 2398, 600, 2406, 247, 26);
+         beside.fontSize = 10;
+         form.add(beside);
+         return form;
+     },
+     {{96, 50}}},
     {"six-point labels in rows beside a long grid's top, more rows than a page holds",
      [] {
          Form form;
