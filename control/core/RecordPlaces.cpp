@@ -195,8 +195,11 @@ bool RecordPlaces::movesRowOf(size_t i, size_t j) const
 
 bool RecordPlaces::startsUnderFirstLine(size_t i, size_t j) const
 {
-    const std::vector<PrintItem>& items = *m_items;
-    return printInColumns(items[i], items[j]) && items[j].Top - items[i].Top >= items[i].FirstLine;
+    // Where they print: a scroll area's content by its own columns.
+    const PrintItem& text = (*m_items)[i];
+    const PrintItem& record = (*m_items)[j];
+    return text.Across < record.AcrossEnd && record.Across < text.AcrossEnd &&
+           record.Top - text.Top >= text.FirstLine;
 }
 
 bool RecordPlaces::levelOn(size_t j, int page) const
