@@ -256,7 +256,7 @@ const Fault Faults[] = {
          form.add(other);
          return form;
      },
-     {Print96, {300, 100}, {600, 100}}},
+     {Print96, {600, 100}}},
     {"list-box and list-view entries of several lines",
      [] {
          Form form;
