@@ -284,9 +284,23 @@ bool RecordDrawing::rowStartsNewPage(size_t lead, PagePx leadTop)
 // the next page with all its children, as one that does not fit.
 bool RecordDrawing::frameChildOverrunsFoot(size_t lead, PagePx leadTop, long frame)
 {
+    if (!childOverrunsFoot(lead, leadTop, frame, m_job.pageIndex()))
+        return false;
+    // Only when they fit a fresh page, the frame (or the row) at the top of
+    // its band: children that overrun any page start here.
+    const std::vector<PrintItem>& items = m_job.PrintItems;
+    const size_t first = frame >= 0 ? size_t(frame) : lead;
+    const Twips aboveFirst{double(items[first].Top - items[lead].Top)};
+    const PagePx freshLeadTop = m_job.TopMarginPx - m_job.scale().toPixels(aboveFirst);
+    return !childOverrunsFoot(lead, freshLeadTop, frame, m_job.pageIndex() + 1);
+}
+
+// Whether a frame's child in the row does not fit on `page`, the lead at
+// `leadTop`, below what the children above it grow to.
+bool RecordDrawing::childOverrunsFoot(size_t lead, PagePx leadTop, long frame, int page)
+{
     const std::vector<PrintItem>& items = m_job.PrintItems;
     const PageScale scale = m_job.scale();
-    const int page = m_job.pageIndex();
     // The children foreseen so far, with where their printing ends.
     std::vector<std::pair<size_t, PagePx>> foreseen;
     for (const size_t k : m_job.Places.membersOf(lead)) {

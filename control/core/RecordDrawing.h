@@ -38,6 +38,7 @@ private:
     // Whether a child of a frame in the row (of `frame` only, when given)
     // does not fit here below the text the children above it grow to hold.
     bool frameChildOverrunsFoot(size_t lead, PagePx leadTop, long frame = -1);
+    bool childOverrunsFoot(size_t lead, PagePx leadTop, long frame, int page);
     bool frameBesideOverrunsFoot(size_t k, PagePx top, const RendererRow& row);
     PagePx printedBottom(size_t j, PagePx top);
     PagePx rowClearOfHeader(size_t lead, PagePx leadTop);

@@ -193,6 +193,15 @@ bool RecordPlaces::movesRowOf(size_t i, size_t j) const
     return false;
 }
 
+bool RecordPlaces::startsUnderFirstLine(size_t i, size_t j) const
+{
+    // Where they print: a scroll area's content by its own columns.
+    const PrintItem& text = (*m_items)[i];
+    const PrintItem& record = (*m_items)[j];
+    return text.Across < record.AcrossEnd && record.Across < text.AcrossEnd &&
+           record.Top - text.Top >= text.FirstLine;
+}
+
 bool RecordPlaces::levelOn(size_t j, int page) const
 {
     const long anchor = latestBeside(j);
@@ -206,9 +215,18 @@ PagePx RecordPlaces::lowestBound(size_t j, int page, const PageScale& scale, lon
     const PrintItem& record = items[j];
     for (size_t i = 0; i < j; ++i) {
         const PrintedExtent& e = m_extents[i];
-        if (!e.drawn || e.lastPage != page || relate(items[i], record) != Relation::Below ||
-            !sharesFrame(i, j))
+        if (!e.drawn || e.lastPage != page || !sharesFrame(i, j))
             continue;
+        if (relate(items[i], record) != Relation::Below) {
+            // Beside grown text by its view (a scroll area's content), but
+            // itself below the text's first line in its columns: the text's
+            // later lines would cover it, so it keeps its distance below them.
+            if (e.grown && !e.gridLike && startsUnderFirstLine(i, j))
+                top = std::max(top,
+                               scale.advance(e.lastBottom,
+                                             twips(std::max(0, record.Top - boxBottom(items[i])))));
+            continue;
+        }
         if (e.gridLike) {
             top = std::max(top, e.lastBottom);
         } else if (grid >= 0 && standsByGrid(i, size_t(grid))) {

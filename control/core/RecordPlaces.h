@@ -110,6 +110,9 @@ private:
     // Whether record i stands above record j, or above a record level with
     // j, in its columns.
     bool movesRowOf(size_t i, size_t j) const;
+    // Whether record j's own box starts below record i's first line, in its
+    // columns.
+    bool startsUnderFirstLine(size_t i, size_t j) const;
     long latestGridAbove(size_t j, int page) const;
     long latestBeside(size_t j) const;
     // The latest frame whose box holds record j's top left, or -1.

@@ -273,8 +273,25 @@ const Fault Faults[] = {
      [] {
          Form form;
          form.add(box(Kind::FlexGrid, 300, 300, 3300, 13000, 200));
-         form.add(box(Kind::ManyLines, 3800, 3000, 560, 400, 12));
-         form.add(box(Kind::ManyLines, 5300, 300, 560, 400, 30));
+         // One-word lines that just fit their boxes.
+         Control first = box(Kind::ManyLines, 3800, 3000, 1200, 400, 12);
+         first.fontSize = 13;
+         form.add(first);
+         Control other = box(Kind::ManyLines, 5300, 300, 1200, 400, 30);
+         other.fontSize = 13;
+         form.add(other);
+         return form;
+     },
+     {Print96, {600, 100}}},
+    {"list-box and list-view entries of several lines",
+     [] {
+         Form form;
+         Control list = box(Kind::ListBox, 300, 600, 1500, 3000, 12);
+         list.wordsPerLine = 3;
+         form.add(list);
+         Control view = box(Kind::ListView, 2400, 600, 4500, 3000, 12);
+         view.wordsPerLine = 3;
+         form.add(view);
          return form;
      },
      {Print96, {600, 100}}},

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 
 namespace FormCheck {
@@ -321,6 +322,34 @@ private:
                                       .arg(x.text, y.text));
                         }
                     }
+                }
+            }
+            ownOverlaps(a);
+        }
+    }
+    // Nor two words of one control (a line or an entry drawn over the one
+    // before it).
+    void ownOverlaps(int a)
+    {
+        QList<Word> words = m_of[a];
+        std::sort(words.begin(), words.end(), [](const Word& x, const Word& y) {
+            return std::pair(x.page, x.box.top()) < std::pair(y.page, y.box.top());
+        });
+        for (qsizetype m = 0; m < words.size(); ++m) {
+            const Word& x = words[m];
+            for (qsizetype n = m + 1; n < words.size(); ++n) {
+                const Word& y = words[n];
+                if (y.page != x.page || y.box.top() >= x.box.bottom())
+                    break;
+                if (cutByItsBox(a, x) || cutByItsBox(a, y))
+                    continue;
+                const QRectF both = x.box & y.box;
+                if (both.width() > m_slack &&
+                    both.height() > 0.3 * std::min(x.box.height(), y.box.height())) {
+                    fault(QStringLiteral("%1: %2 and %3 print over each other on page %4")
+                              .arg(nameOf(m_form, a), x.text, y.text)
+                              .arg(x.page));
+                    return;
                 }
             }
         }
@@ -806,8 +835,10 @@ private:
                 const double end = std::max(x.lastBottom + rows * x.first.box.height() + trail,
                                             x.firstTop + m_job.px(boxA.bottom - boxA.top));
                 bound = end + m_job.px(std::max(0, boxB.top - boxA.bottom));
-            } else if (!sameColumns(a, b) && boxA.top - 3 * 15 <= boxB.top &&
-                       boxB.top < boxA.bottom - Touching) {
+            } else if ((!sameColumns(a, b) || std::abs(boxB.top - boxA.top) <= 3 * 15) &&
+                       boxA.top - 3 * 15 <= boxB.top && boxB.top < boxA.bottom - Touching) {
+                // Beside it, or level with it (a row, whatever edges of
+                // their boxes overlap).
                 const bool held = boxA.top <= boxB.top || (asking < 0 && placedFreely(a, b));
                 if (!held)
                     continue;
