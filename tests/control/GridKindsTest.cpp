@@ -200,6 +200,39 @@ TEST_F(GridKinds, EachTypeNamePrintsByItsOwnRules)
     }
 }
 
+// At Zoom 50 the printed rows of grids and list views stand half as far
+// apart as at Zoom 100, each row's rounding aside: their padding shrinks
+// with the text.
+TEST_F(GridKinds, PrintedRowsAtZoom50AreHalfAsHigh)
+{
+    struct Case
+    {
+        const char* name;
+        Build build;
+    };
+    const Case cases[] = {
+        {"data grid", [](GridKinds& t, QWidget* f) { t.fillDataGrid(new DataGrid(f)); }},
+        {"flexible grid", [](GridKinds&, QWidget* f) { fillFlexGrid(new FlexGrid(f)); }},
+        {"list view", [](GridKinds&, QWidget* f) { fillListView(new ListView(f)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int pitch[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            freshForm();
+            c.build(*this, m_form.get());
+            m_control->setGridToFit(Zentrel::None);
+            m_control->setZoom(qint16(i == 0 ? 100 : 50));
+            ASSERT_TRUE(m_control->LVPrint());
+            const QList<GdiCall> recs = printed(QStringLiteral("DrawText"), QStringLiteral("Rec \\d"));
+            ASSERT_EQ(recs.size(), 3);
+            pitch[i] = recs[2].rect.top - recs[0].rect.top;
+        }
+        // Two rows, each rounded to within half a pixel at either zoom.
+        EXPECT_NEAR(pitch[1], pitch[0] / 2.0, 1.5);
+    }
+}
+
 // On the printer, the data grid, flexible grid, list view and file list
 // renderers bring the progress window to the front at every row (every
 // name of a file list) and once at their end; the data grid, list view and
