@@ -12,6 +12,7 @@
 #include "platform/controls/FileListBox.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/FormMember.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/gdi/DeviceContext.h"
 
@@ -200,7 +201,7 @@ TEST_F(GridKinds, EachTypeNamePrintsByItsOwnRules)
     }
 }
 
-// At Zoom 50 the printed rows of grids and list views stand half as far
+// At Zoom 50 the printed rows of grids and lists stand half as far
 // apart as at Zoom 100, each row's rounding aside: their padding shrinks
 // with the text.
 TEST_F(GridKinds, PrintedRowsAtZoom50AreHalfAsHigh)
@@ -214,6 +215,13 @@ TEST_F(GridKinds, PrintedRowsAtZoom50AreHalfAsHigh)
         {"data grid", [](GridKinds& t, QWidget* f) { t.fillDataGrid(new DataGrid(f)); }},
         {"flexible grid", [](GridKinds&, QWidget* f) { fillFlexGrid(new FlexGrid(f)); }},
         {"list view", [](GridKinds&, QWidget* f) { fillListView(new ListView(f)); }},
+        {"list box",
+         [](GridKinds&, QWidget* f) {
+             auto* list = new ListBox(f);
+             list->Move(300, 600, 6000, 1500);
+             for (int i = 1; i <= 3; ++i)
+                 list->AddItem(QStringLiteral("Rec %1").arg(i));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
