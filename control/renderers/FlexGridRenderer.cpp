@@ -484,10 +484,12 @@ private:
     }
 
     // The row's height at the zoom: as on the printer on a preview page.
+    // Its padding is zoomed with the row, so a zoomed row is as high as
+    // the unzoomed one at that scale.
     int rowHeight(int r) const
     {
         return nearest(m_grid.RowHeight(r) / m_job.pixelTwipsY() * m_fontScale +
-                       7.4 * m_job.printerScale());
+                       7.4 * m_job.printerScale() * m_savedScale);
     }
 
     // The row's first cell's left edge; right to left, the grid's right

@@ -61,7 +61,7 @@ private:
             back = White;
             fore = Black;
         }
-        left = nearest(item.Left / ptp * scale + job.LeftMarginPx.value);
+        left = zoomedLeft(item.Left);
         w = nearest(item.Width / ptp * scale);
         heightTwips = read("Height").toDouble();
         h = nearest(std::fabs(heightTwips / ptp * scale));
@@ -103,7 +103,7 @@ private:
                     backStyle, Grey, borderStyle, 1, fillStyle, 0);
         page->setBackColor(back);
         page->setTextColor(fore);
-        int capLeft = nearest((item.Left + 55) / ptp * scale + job.LeftMarginPx.value);
+        int capLeft = zoomedLeft(item.Left + 55);
         if (read("RightToLeft").toBool())
             capLeft = nearest(exactWidth + capLeft - 1 - capW - 8);
         TextCell cell = TextCell::at(capLeft, nearest(125 / ptp * scale + y - capH / 2.0), capW + 2,
@@ -134,7 +134,7 @@ private:
         job.printerDC().setTextColor(fore);
         job.printerDC().setBkColor(back);
         shared.CellFillColor = back;
-        int capLeft = nearest((item.Left + 55) / ptp * scale + job.LeftMarginPx.value);
+        int capLeft = zoomedLeft(item.Left + 55);
         if (read("RightToLeft").toBool())
             capLeft = nearest((item.Width - 120) / ptp * scale + capLeft - 1 - capW);
         drawPrintedCaption(capLeft, capW, capH);
@@ -149,6 +149,13 @@ private:
         TextCell cell = TextCell::at(capLeft, nearest(4 / ptp + y), capW, capH, caption);
         cell.fill = back;
         job.drawTextCell(cell, frameBox());
+    }
+
+    // A place across the page, the margin zoomed with it as for the
+    // frame's children, so that the frame holds them at any zoom.
+    int zoomedLeft(double twips) const
+    {
+        return nearest((twips / ptp + job.LeftMarginPx.value) * scale);
     }
 
     // The frame's box, drawn from a pixel above its top.

@@ -301,7 +301,7 @@ public:
     ListBoxPass(JobContext& job, ListBox* list)
         : job(job), shared(job.shared), list(list), item(job.item()), print(job.printing()),
           tpp(shared.PageTwipsPerPixel), ds(job.DrawScale), pps(job.penScale()),
-          pxScale(job.penScale() * 7.2 / 7.4)
+          pxScale(job.penScale() * 7.2 / 7.4), rowPps(job.cellPenScale())
     {
     }
 
@@ -374,14 +374,14 @@ private:
     void measureCells()
     {
         const double points = print ? job.printer().FontSize() : font.pointSizeF();
-        rowH = std::max(1, nearest(points * 24 / job.pixelTwipsY() + 3.5 * pps));
+        rowH = std::max(1, nearest(points * 24 / job.pixelTwipsY() + 3.5 * rowPps));
         colW = nearest(list->Width() / tpp * ds);
         if (list->Columns() > 1)
             colW = nearest(double(colW) / (list->Columns() + 1) * 1.36);
         pitches.clear();
         for (int k = 0; k < list->ListCount(); ++k) {
             const int grown = job.measureTextCell(rowCell(k, 0)).height;
-            pitches.push_back(std::max(rowH, nearest(grown + 4 * pps)));
+            pitches.push_back(std::max(rowH, nearest(grown + 4 * rowPps)));
         }
     }
 
@@ -450,6 +450,9 @@ private:
         int k = 0;
         int top = listTop;
         int bottom = listTop;
+        // Whether the list went on over a page (its top there may be the
+        // one it started at).
+        bool overPages = false;
         while (k < count) {
             const int rows = rowsFitting(k, top);
             bottom = top + blockHeight(k, rows);
@@ -461,13 +464,14 @@ private:
                     return;
                 takeFontAndColours();
                 top = job.CurrentY.value;
+                overPages = true;
             }
         }
-        if (top != listTop || bottom > listTop + boxPx)
+        if (overPages || bottom > listTop + boxPx)
             job.extendExtent(PagePx{bottom});
         // The list's top, or where it would stand had its box ended with
         // its last row.
-        job.CurrentY = {top == listTop ? listTop : bottom - boxPx};
+        job.CurrentY = {overPages ? bottom - boxPx : listTop};
     }
 
     // Items from k in `rows` rows a column from `top`; the next item.
@@ -491,9 +495,9 @@ private:
     TextCell rowCell(int k, int y) const
     {
         TextCell cell = TextCell::at(nearest(job.ItemLeftPx.value + pxScale * indent + 5 * pxScale),
-                                     nearest(y + pxScale),
+                                     nearest(y + rowPps * 7.2 / 7.4),
                                      nearest(colW - pxScale * glyphW - 8 * pxScale + 25 * pps),
-                                     nearest(rowH - 4 * pps), list->List(k));
+                                     nearest(rowH - 4 * rowPps), list->List(k));
         // Its text ends inside its column (the cell draws a few pen widths
         // wider than asked).
         const int columnRight = job.ItemLeftPx.value - indent + colW;
@@ -546,6 +550,9 @@ private:
     const double ds;
     const double pps;
     const double pxScale;
+    // Pen units of the rows' padding and the text's offset down: at the
+    // zoom, as the rows' text is.
+    const double rowPps;
 
     int listTop = 0;
     QFont font;

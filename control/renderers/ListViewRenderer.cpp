@@ -135,7 +135,8 @@ private:
     }
 
     // The row height: that of the printed rows, measured in the printed
-    // font, on a preview page as on the printer.
+    // font, on a preview page as on the printer; its padding zoomed with
+    // the font.
     void takeRowHeight()
     {
         QFont font = m_list->font();
@@ -144,7 +145,7 @@ private:
         m_job.printer().setFont(Printer::Font::of(font));
         m_rowH =
             nearest(m_job.printer().TextHeight(QStringLiteral("A")) * 1.2 / m_job.pixelTwipsY() +
-                    7.2 * m_ps);
+                    7.2 * m_ps * m_savedScale);
         m_rowH = std::max(m_rowH, 1);
     }
 

@@ -255,6 +255,16 @@ const Fault Faults[] = {
          return form;
      },
      {{96, 50}}},
+    {"a right-to-left frame with a caption and a label, a label just right of it, at Zoom 50",
+     [] {
+         Form form;
+         form.rightToLeft = true;
+         const int frame = form.add(box(Kind::Frame, 150, 600, 3285, 1645, 2));
+         form.add(box(Kind::Label, 120, 300, 1139, 402, 1, frame));
+         form.add(box(Kind::Label, 3448, 591, 3203, 588, 4));
+         return form;
+     },
+     {{96, 50}, {600, 50}}},
     {"six-point labels in rows beside a long grid's top, more rows than a page holds",
      [] {
          Form form;
