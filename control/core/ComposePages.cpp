@@ -42,18 +42,12 @@ bool typeIs(const QWidget* control, std::initializer_list<const char*> names)
     return false;
 }
 
-bool isFlexGridName(const QWidget* control)
-{
-    return typeOf(control).endsWith(QLatin1String("FlexGrid"));
-}
-
 bool isPrintableKind(const QWidget* control)
 {
-    return typeIs(control,
-                  {"RichTextBox", "MSChart", "MaskEdBox", "DataGrid", "TDBGrid", "DBGrid",
-                   "ListView", "ComboBox", "Frame", "Line", "Shape", "ListBox", "OptionButton",
-                   "FileListBox", "Label", "TextBox", "Image", "PictureBox", "CheckBox"}) ||
-           isFlexGridName(control);
+    return typeIs(control, {"RichTextBox", "MSChart", "MaskEdBox", "ListView", "ComboBox", "Frame",
+                            "Line", "Shape", "ListBox", "OptionButton", "FileListBox", "Label",
+                            "TextBox", "Image", "PictureBox", "CheckBox"}) ||
+           RendererTable::isGrid(typeOf(control));
 }
 
 QVariant member(const QWidget* control, const char* name)

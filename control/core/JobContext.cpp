@@ -231,6 +231,11 @@ double JobContext::penScale() const
     return shared.PrinterPenScale;
 }
 
+double JobContext::cellPenScale() const
+{
+    return DrawScale > 0 ? penScale() * DrawScale : penScale();
+}
+
 double JobContext::printerScale() const
 {
     return shared.PrinterScale;
@@ -464,16 +469,26 @@ void JobContext::startPageMargins(double tpp)
     CurrentY = TopMarginPx;
 }
 
+namespace {
+qint64 measuredCells = 0;
+} // namespace
+
+qint64 JobContext::textLayouts()
+{
+    return measuredCells;
+}
+
 DrawnCell JobContext::measureTextCell(const TextCell& cell)
 {
+    ++measuredCells;
     DeviceContext* dc = &printerDC();
-    const double pps = penScale();
+    const double pps = cellPenScale();
     const qint16 wrap = cell.wordWrap ? -1 : 0;
     const qint16 noInset = cell.insets ? 0 : 5;
     const GdiRect box = captionBox(textCell(cell.left, cell.top, cell.width, 1 << 20, pps), wrap,
                                    noInset, cell.divider, pps);
-    const TextLayout text = dc->textLayout(Values::trimBlanks(cell.caption), box,
-                                           textCellFlags(cell.align, wrap));
+    const TextLayout text =
+        dc->textLayout(Values::trimBlanks(cell.caption), box, textCellFlags(cell.align, wrap));
     if (text.height <= 0)
         return {cell.height, PagePx{cell.top}, PagePx{box.top}};
     return {std::max(cell.height, leastCellHeight(text.height, noInset, pps)),
@@ -495,7 +510,7 @@ DrawnCell JobContext::drawTextCell(const TextCell& cell, const DrawnCell& drawn)
     TextCell grown = cell;
     grown.height = drawn.height;
     shared.CellFillColor = cell.fill;
-    paintTextCell(printerDC(), grown, penScale());
+    paintTextCell(printerDC(), grown, cellPenScale());
     return drawn;
 }
 
@@ -513,10 +528,17 @@ qint32 JobContext::cellReach(const TextCell& cell, PagePx from)
     return std::max(cell.top + drawn.height, drawn.textBottom.value) - from.value;
 }
 
+PagePx JobContext::footLimit(const FootKeep& keep) const
+{
+    const PagePx allowance =
+        keep.gridAllowance ? PortraitFootPadPx - LandscapeFootTrimPx : PagePx{0};
+    return footTop() - keep.clearance - allowance;
+}
+
 bool JobContext::needsNewPage(PagePx top, qint32 reach) const
 {
-    const qint32 room = footTop().value;
-    return top.value + reach > room && TopMarginPx.value + reach <= room;
+    const FootKeep keep{PagePx{reach}, PagePx{0}};
+    return !keepsAboveFoot(top, keep) && keepsAboveFoot(TopMarginPx, keep);
 }
 
 ControlBox JobContext::itemBox(PagePx pageTop, Twips height) const

@@ -171,6 +171,10 @@ public:
     // Pen units (insets, frames, small offsets) in page pixels:
     // PrinterPenScale.
     double penScale() const;
+    // The pen units of a text cell's insets and offsets: they scale with
+    // the zoom like the cell, so that a zoomed cell holds its text where the
+    // unzoomed one does.
+    double cellPenScale() const;
     // PrinterScale.
     double printerScale() const;
     // Twips of one page pixel down: PixelTwipsY.
@@ -178,6 +182,23 @@ public:
     // Where the page's foot margin starts: the bottom of the room that
     // what is composed on the page may take.
     PagePx footTop() const { return shared.PageHeightPx - FootMarginPx; }
+    // What a record keeps together at the page's foot: the height of its
+    // next piece (a row, a block of rows, a shape), the clearance it keeps
+    // below that piece, and whether the job's grid allowance (the portrait
+    // pad, less the landscape trim) applies to it.
+    struct FootKeep
+    {
+        PagePx height;
+        PagePx clearance;
+        bool gridAllowance = false;
+    };
+    // The lowest a piece that keeps `keep` together may end on the page.
+    PagePx footLimit(const FootKeep& keep) const;
+    // Whether the piece, starting at `top`, ends at or above its limit.
+    bool keepsAboveFoot(PagePx top, const FootKeep& keep) const
+    {
+        return top + keep.height <= footLimit(keep);
+    }
 
     // ---- Members of host controls by name ----
     // The member's value, or MemberError (no control, no such member).
@@ -196,6 +217,9 @@ public:
     // and no more. The printer's font is the caption's, and so is its text
     // colour.
     DrawnCell measureTextCell(const TextCell& cell);
+    // Text cells measured by every job of the process so far: the work of
+    // laying text out, for the searches that fit text to a page.
+    static qint64 textLayouts();
     DrawnCell drawTextCell(const TextCell& cell);
     // Draws the cell as `drawn`, its measure just taken.
     DrawnCell drawTextCell(const TextCell& cell, const DrawnCell& drawn);

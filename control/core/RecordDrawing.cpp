@@ -142,16 +142,20 @@ bool RecordDrawing::drawRecord(size_t j)
         {
             drawing.m_job.PageBreakHook = nullptr;
             drawing.m_continuing.reset();
+            drawing.m_drawing.reset();
             drawing.m_waiting.clear();
+            drawing.m_deferred.clear();
         }
     } breaks{*this};
     m_continuing = j;
+    m_drawing = j;
     m_job.PageBreakHook = [this] { pageBreak(); };
     const bool goOn = callRenderer(*row, j);
     m_continuing.reset();
     finishRecord(j);
     // The records beside it that go on further: a page each, to their end.
-    while (!m_waiting.empty() && !m_job.StopComposing && !m_job.shared.PrintAborted)
+    while ((!m_waiting.empty() || !m_deferred.empty()) && !m_job.StopComposing &&
+           !m_job.shared.PrintAborted && !m_job.hostGone())
         m_job.NewPage();
     return goOn;
 }
@@ -173,7 +177,13 @@ bool RecordDrawing::placeRecord(size_t j, const RendererRow& row)
     if (m_job.PrintItems[j].Control)
         newPage = lead ? rowStartsNewPage(j, top) : memberStartsNewPage(j, top, row);
     if (newPage) {
-        m_job.NewPage();
+        // The children of other frames that fit here stay with their
+        // frames on this page; one of them may have gone on to a new page
+        // itself.
+        if (!drawFrameChildrenBeforeBreak(j))
+            return false;
+        if (m_job.pageIndex() == page)
+            m_job.NewPage();
         if (m_job.StopComposing)
             return false;
         m_job.CurrentItem = qint16(j);
@@ -184,6 +194,41 @@ bool RecordDrawing::placeRecord(size_t j, const RendererRow& row)
     }
     m_job.CurrentY = top;
     m_job.Places.begin(j, m_job.pageIndex(), top);
+    return true;
+}
+
+// Before record j starts the next page: the children of frames other than
+// j's that began on this page, that stand neither below j nor below what
+// waits, and that wholly fit here, are drawn here first. False when the
+// job is to stop.
+bool RecordDrawing::drawFrameChildrenBeforeBreak(size_t j)
+{
+    const std::vector<PrintItem>& items = m_job.PrintItems;
+    const int page = m_job.pageIndex();
+    for (size_t k = j + 1; k < items.size(); ++k) {
+        const long frame = m_job.Places.frameOf(k);
+        if (frame < 0 || m_job.Places.sharesFrame(j, k) || m_job.Places.extent(k).begun ||
+            !items[k].Control ||
+            (RecordPlaces::relate(items[j], items[k]) == RecordPlaces::Relation::Below &&
+             RecordPlaces::inColumns(items[j], items[k])))
+            continue;
+        const PrintedExtent& held = m_job.Places.extent(size_t(frame));
+        if (!held.begun || held.firstPage != page || belowWaiting(k, {}))
+            continue;
+        const RendererRow* row = RendererTable::matchType(items[k].TypeName);
+        const PagePx top = std::max(
+            m_job.Places.place(k, page, flowOf(k, row, false), m_job.scale()), m_job.TopMarginPx);
+        const JobContext::FootKeep keep{printedBottom(k, top) - top, PagePx{0}};
+        if (startsNewPage(k, top) || !m_job.keepsAboveFoot(top, keep))
+            continue;
+        if (!drawRecord(k))
+            return false;
+        m_afterRecord();
+        if (m_job.hostGone() || m_job.StopComposing || m_job.shared.PrintAborted)
+            return false;
+        if (m_job.pageIndex() != page)
+            break;
+    }
     return true;
 }
 
@@ -230,7 +275,83 @@ bool RecordDrawing::rowStartsNewPage(size_t lead, PagePx leadTop)
             startsNewPage(k, m_job.Places.placeBesideLead(k, leadTop, page, m_job.scale())))
             return true;
     }
+    return frameChildOverrunsFoot(lead, leadTop);
+}
+
+// Whether a frame's child in the row, below the text that the children
+// above it in the frame grow to hold, does not fit here: the frame starts
+// the next page with all its children, as one that does not fit.
+bool RecordDrawing::frameChildOverrunsFoot(size_t lead, PagePx leadTop, long frame)
+{
+    if (!childOverrunsFoot(lead, leadTop, frame, m_job.pageIndex()))
+        return false;
+    // Only when they fit a fresh page, the frame (or the row) at the top of
+    // its band: children that overrun any page start here.
+    const std::vector<PrintItem>& items = m_job.PrintItems;
+    const size_t first = frame >= 0 ? size_t(frame) : lead;
+    const Twips aboveFirst{double(items[first].Top - items[lead].Top)};
+    const PagePx freshLeadTop = m_job.TopMarginPx - m_job.scale().toPixels(aboveFirst);
+    return !childOverrunsFoot(lead, freshLeadTop, frame, m_job.pageIndex() + 1);
+}
+
+// Whether a frame's child in the row does not fit on `page`, the lead at
+// `leadTop`, below what the children above it grow to.
+bool RecordDrawing::childOverrunsFoot(size_t lead, PagePx leadTop, long frame, int page)
+{
+    const std::vector<PrintItem>& items = m_job.PrintItems;
+    const PageScale scale = m_job.scale();
+    // The children foreseen so far, with where their printing ends.
+    std::vector<std::pair<size_t, PagePx>> foreseen;
+    for (const size_t k : m_job.Places.membersOf(lead)) {
+        const long holder = m_job.Places.frameOf(k);
+        if (holder < 0 || (frame >= 0 && holder != frame) || m_job.Places.extent(k).begun ||
+            !items[k].Control)
+            continue;
+        PagePx top = m_job.Places.placeBesideLead(k, leadTop, page, scale);
+        for (const auto& [i, bottom] : foreseen) {
+            if (m_job.Places.frameOf(i) == m_job.Places.frameOf(k) &&
+                RecordPlaces::relate(items[i], items[k]) == RecordPlaces::Relation::Below) {
+                const Twips gap{double(items[k].Top - (items[i].Top + items[i].BoxHeight))};
+                top = std::max(top, scale.advance(bottom, gap));
+            }
+        }
+        if (startsNewPage(k, top))
+            return true;
+        foreseen.emplace_back(k, printedBottom(k, top));
+    }
     return false;
+}
+
+// Whether frame k, drawn beside a record at `top`, holds a child that does
+// not fit here below what the children above it grow to: it waits then,
+// with all its children.
+bool RecordDrawing::frameBesideOverrunsFoot(size_t k, PagePx top, const RendererRow& row)
+{
+    if (row.kind != RenderKind::Frame)
+        return false;
+    const size_t lead = m_job.Places.leadOf(k);
+    if (lead == k)
+        return frameChildOverrunsFoot(k, top, long(k));
+    const PrintedExtent& led = m_job.Places.extent(lead);
+    return led.begun && led.firstPage == m_job.pageIndex() &&
+           frameChildOverrunsFoot(lead, led.firstTop, long(k));
+}
+
+// Where record j, its top at `top`, ends its printing on this page, by its
+// kind's reach; nothing drawn.
+PagePx RecordDrawing::printedBottom(size_t j, PagePx top)
+{
+    const PrintItem& record = m_job.PrintItems[j];
+    const PagePx box = top + m_job.scale().toPixels(Twips{double(record.BoxHeight)});
+    const RendererRow* row = RendererTable::matchType(record.TypeName);
+    if (!row || !row->reach)
+        return box;
+    const TestedRecord tested(m_job, j, top);
+    try {
+        return std::max(box, top + PagePx{row->reach(m_job)});
+    } catch (const MemberError&) {
+        return box;
+    }
 }
 
 // The page test of a record of a row begun on this page: what can go on
@@ -334,7 +455,8 @@ void RecordDrawing::drawBesideBeforeContinuing(size_t j)
 {
     const int page = m_job.pageIndex();
     // Those still to be drawn, taken as drawn now until one of them turns
-    // out to wait: what stands below it waits too.
+    // out to wait: what stands below it waits too. One that does not fit
+    // starts the next page, and what stands below it follows it there.
     std::vector<size_t> candidates;
     for (const size_t k : besideOf(j)) {
         if (!m_job.Places.extent(k).drawn && m_job.PrintItems[k].Control)
@@ -347,31 +469,51 @@ void RecordDrawing::drawBesideBeforeContinuing(size_t j)
         // page.
         std::vector<size_t> settled = drawnNow;
         settled.push_back(j);
-        const bool drawnHere = m_job.Places.levelOn(k, page) && !belowWaiting(k, drawnNow) &&
-                               !rowWaits(k, settled) && drawBeside(k, page);
-        if (!drawnHere)
+        Beside outcome = Beside::NotHere;
+        if (m_job.Places.levelOn(k, page) && !belowWaiting(k, drawnNow) && !rowWaits(k, settled))
+            outcome = belowAnyOf(k, m_deferred) ? Beside::DoesNotFit : drawBeside(k, page);
+        // One level with j that does not fit follows j's end, as its row.
+        if (outcome == Beside::DoesNotFit && !levelWith(k, j))
+            m_deferred.push_back(k);
+        else if (outcome != Beside::Drawn)
             std::erase(drawnNow, k);
         if (m_job.hostGone() || m_job.StopComposing || m_job.shared.PrintAborted)
             return;
     }
 }
 
-// Record k from its place beside the record being drawn, on `page`, on a
-// stack of its own; false where it is not drawn here, or waits at a page
-// break of its own to go on with the other.
-bool RecordDrawing::drawBeside(size_t k, int page)
+bool RecordDrawing::levelWith(size_t k, size_t j) const
+{
+    constexpr qint32 Level = 45;
+    return m_job.Places.leadOf(k) == m_job.Places.leadOf(j) ||
+           std::abs(m_job.PrintItems[k].Top - m_job.PrintItems[j].Top) <= Level;
+}
+
+bool RecordDrawing::belowAnyOf(size_t k, const std::vector<size_t>& records) const
+{
+    const std::vector<PrintItem>& items = m_job.PrintItems;
+    return std::any_of(records.begin(), records.end(), [&](size_t i) {
+        return i < k && RecordPlaces::relate(items[i], items[k]) == RecordPlaces::Relation::Below;
+    });
+}
+
+// Record k from its place beside the record being drawn (or `at`), on
+// `page`, on a stack of its own.
+RecordDrawing::Beside RecordDrawing::drawBeside(size_t k, int page, std::optional<PagePx> at)
 {
     const RendererRow* row = RendererTable::matchType(m_job.PrintItems[k].TypeName);
     if (!row)
-        return false;
+        return Beside::NotHere;
     const JobContext::Settings kept = m_job.settings();
     m_job.CurrentItem = qint16(k);
     m_job.shared.CurrentControl = m_job.PrintItems[k].Control.data();
-    const PagePx top =
-        std::max(m_job.Places.place(k, page, m_job.CurrentY, m_job.scale()), m_job.TopMarginPx);
-    if (memberStartsNewPage(k, top, *row)) {
+    const PagePx placed = at ? *at : m_job.Places.place(k, page, m_job.CurrentY, m_job.scale());
+    const PagePx top = std::max(placed, m_job.TopMarginPx);
+    // At the top of a fresh page it is drawn, fitting or not.
+    if (!(at && *at == m_job.CurrentY) &&
+        (memberStartsNewPage(k, top, *row) || frameBesideOverrunsFoot(k, top, *row))) {
         m_job.restoreSettings(kept);
-        return false;
+        return Beside::DoesNotFit;
     }
     m_job.CurrentY = top;
     m_job.Places.begin(k, page, top);
@@ -389,7 +531,45 @@ bool RecordDrawing::drawBeside(size_t k, int page)
         m_waiting.push_back(std::move(waiting));
     }
     m_job.restoreSettings(kept);
-    return finished;
+    return finished ? Beside::Drawn : Beside::Waits;
+}
+
+// The first of the records put off that shares k's columns (k among them)
+// starts the page's top; k keeps its form distance below it.
+PagePx RecordDrawing::deferredTop(size_t k, PagePx pageTop) const
+{
+    const std::vector<PrintItem>& items = m_job.PrintItems;
+    const PrintItem& record = items[k];
+    qint32 origin = record.Top;
+    for (const size_t i : m_deferred) {
+        if (RecordPlaces::inColumns(items[i], record))
+            origin = std::min(origin, items[i].Top);
+    }
+    const Twips below{double(record.Top - origin)};
+    return m_job.Places.placeNoHigher(k, m_job.scale().advance(pageTop, below), m_job.pageIndex(),
+                                      m_job.scale());
+}
+
+void RecordDrawing::drawDeferred()
+{
+    if (m_deferred.empty())
+        return;
+    const JobContext::Settings kept = m_job.settings();
+    const PagePx pageTop = m_job.CurrentY;
+    const int page = m_job.pageIndex();
+    std::vector<size_t> still;
+    for (const size_t k : m_deferred) {
+        if (m_job.hostGone() || m_job.StopComposing || m_job.shared.PrintAborted)
+            break;
+        if (!m_job.PrintItems[k].Control)
+            continue;
+        m_job.CurrentY = pageTop;
+        if (belowAnyOf(k, still) ||
+            drawBeside(k, page, deferredTop(k, pageTop)) == Beside::DoesNotFit)
+            still.push_back(k);
+    }
+    m_deferred = std::move(still);
+    m_job.restoreSettings(kept);
 }
 
 // The page break a renderer asks for while a record is drawn. A record
@@ -412,6 +592,7 @@ void RecordDrawing::pageBreak()
     }
     m_job.BreakPage();
     resumeWaiting();
+    drawDeferred();
     m_job.throwIfHostGone();
 }
 
@@ -434,9 +615,48 @@ void RecordDrawing::resumeWaiting()
         if (!waiting->fiber->finished())
             waiting->state = m_job.settings();
     }
+    std::vector<size_t> finished;
+    for (const std::unique_ptr<WaitingRecord>& waiting : m_waiting) {
+        if (waiting->fiber->finished())
+            finished.push_back(waiting->record);
+    }
     std::erase_if(m_waiting, [](const std::unique_ptr<WaitingRecord>& waiting) {
         return waiting->fiber->finished();
     });
+    m_job.restoreSettings(kept);
+    drawHeldInFrames(finished);
+}
+
+// After records waiting beside the one being drawn end on this page: the
+// children of their frames held below them follow them here, keeping
+// their distances inside the frame, rather than the long record's end.
+void RecordDrawing::drawHeldInFrames(std::vector<size_t> finished)
+{
+    if (finished.empty() || !m_drawing)
+        return;
+    const std::vector<PrintItem>& items = m_job.PrintItems;
+    const int page = m_job.pageIndex();
+    const JobContext::Settings kept = m_job.settings();
+    const PagePx pageTop = m_job.CurrentY;
+    for (const size_t k : besideOf(*m_drawing)) {
+        if (m_job.hostGone() || m_job.StopComposing || m_job.shared.PrintAborted)
+            break;
+        if (m_job.Places.extent(k).begun || !items[k].Control || m_job.Places.frameOf(k) < 0 ||
+            belowWaiting(k, {}))
+            continue;
+        const bool heldByFinished = std::any_of(finished.begin(), finished.end(), [&](size_t i) {
+            return i < k && m_job.Places.frameOf(i) == m_job.Places.frameOf(k) &&
+                   RecordPlaces::relate(items[i], items[k]) == RecordPlaces::Relation::Below;
+        });
+        if (!heldByFinished)
+            continue;
+        m_job.CurrentY = pageTop;
+        const Beside outcome = drawBeside(k, page);
+        if (outcome == Beside::Drawn)
+            finished.push_back(k);
+        else if (outcome == Beside::DoesNotFit)
+            m_deferred.push_back(k);
+    }
     m_job.restoreSettings(kept);
 }
 

@@ -15,7 +15,8 @@ struct RendererRow;
 // each record placed from the records it stands beside or below (see
 // RecordPlaces), the page break of a row decided before its first record
 // is drawn, and the records beside one that goes on over pages drawn on
-// the page it started on, before it goes on.
+// the page it started on, before it goes on; those that do not fit there
+// start its next page, from the top, in their own columns.
 class RecordDrawing
 {
 public:
@@ -33,6 +34,13 @@ private:
     bool drawRecord(size_t j);
     bool placeRecord(size_t j, const RendererRow& row);
     bool rowStartsNewPage(size_t lead, PagePx leadTop);
+    bool drawFrameChildrenBeforeBreak(size_t j);
+    // Whether a child of a frame in the row (of `frame` only, when given)
+    // does not fit here below the text the children above it grow to hold.
+    bool frameChildOverrunsFoot(size_t lead, PagePx leadTop, long frame = -1);
+    bool childOverrunsFoot(size_t lead, PagePx leadTop, long frame, int page);
+    bool frameBesideOverrunsFoot(size_t k, PagePx top, const RendererRow& row);
+    PagePx printedBottom(size_t j, PagePx top);
     PagePx rowClearOfHeader(size_t lead, PagePx leadTop);
     bool startsNewPage(size_t j, PagePx top);
     bool memberStartsNewPage(size_t j, PagePx top, const RendererRow& row);
@@ -42,9 +50,26 @@ private:
     // The records beside record j, drawn on its first page before it goes
     // on to the next.
     void drawBesideBeforeContinuing(size_t j);
-    bool drawBeside(size_t k, int page);
+    enum class Beside
+    {
+        Drawn,
+        // Begun, and waiting at a page break of its own.
+        Waits,
+        NotHere,
+        // Does not fit the page: it starts the next one.
+        DoesNotFit
+    };
+    // Record k at its place beside the record being drawn, or at `at`.
+    Beside drawBeside(size_t k, int page, std::optional<PagePx> at = std::nullopt);
     void pageBreak();
     void resumeWaiting();
+    void drawHeldInFrames(std::vector<size_t> finished);
+    // The records beside the one being drawn that did not fit its page,
+    // from the top of the new page, each in its own columns.
+    void drawDeferred();
+    PagePx deferredTop(size_t k, PagePx pageTop) const;
+    bool belowAnyOf(size_t k, const std::vector<size_t>& records) const;
+    bool levelWith(size_t k, size_t j) const;
     std::vector<size_t> besideOf(size_t j) const;
     // Whether record k stands below a record that is neither drawn to its
     // end nor among those drawn now; whether a record of k's row level with
@@ -65,7 +90,12 @@ private:
     std::function<void()> m_afterRecord;
     // The record being drawn, until the records beside it are drawn.
     std::optional<size_t> m_continuing;
+    // The record being drawn, until it and the records beside it are.
+    std::optional<size_t> m_drawing;
     // The records drawn beside the one being drawn that wait at a page
     // break of their own, in order.
     std::vector<std::unique_ptr<WaitingRecord>> m_waiting;
+    // The records beside the one being drawn that start a later page of
+    // it, in order.
+    std::vector<size_t> m_deferred;
 };

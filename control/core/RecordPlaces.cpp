@@ -34,6 +34,24 @@ Box relationBox(const PrintItem& item, const PrintItem& other)
 
 } // namespace
 
+bool RecordPlaces::inColumns(const PrintItem& one, const PrintItem& other)
+{
+    const Box a = relationBox(one, other);
+    const Box r = relationBox(other, one);
+    return a.across < r.acrossEnd && r.across < a.acrossEnd;
+}
+
+namespace {
+
+// Where they print, a scroll area's content beside its view among them.
+bool printInColumns(const PrintItem& one, const PrintItem& other)
+{
+    return RecordPlaces::inColumns(one, other) ||
+           (one.Across < other.AcrossEnd && other.Across < one.AcrossEnd);
+}
+
+} // namespace
+
 RecordPlaces::Relation RecordPlaces::relate(const PrintItem& above, const PrintItem& record)
 {
     const Box a = relationBox(above, record);
@@ -43,7 +61,7 @@ RecordPlaces::Relation RecordPlaces::relate(const PrintItem& above, const PrintI
     // In its columns, below its first line, or overlapping its box by no
     // more than hand-laid boxes do (a box lower than its first line).
     constexpr qint32 Overlap = 15;
-    const bool sameColumns = a.across < r.acrossEnd && r.across < a.acrossEnd;
+    const bool sameColumns = inColumns(above, record);
     if (sameColumns && (r.top - a.top >= above.FirstLine || r.top >= a.bottom - Overlap))
         return Relation::Below;
     return Relation::Beside;
@@ -160,6 +178,30 @@ bool RecordPlaces::followsBelowGrid(size_t j, size_t grid) const
     return j > grid + 1 && relate((*m_items)[grid], (*m_items)[j - 1]) == Relation::Below;
 }
 
+bool RecordPlaces::movesRowOf(size_t i, size_t j) const
+{
+    const std::vector<PrintItem>& items = *m_items;
+    if (printInColumns(items[i], items[j]))
+        return true;
+    constexpr qint32 Level = 45;
+    for (size_t m = 0; m < items.size(); ++m) {
+        if (m != i && m != j && m_holder[m] == m_holder[j] && levelsWith(m, j) &&
+            std::abs(items[m].Top - items[j].Top) <= Level &&
+            relate(items[i], items[m]) == Relation::Below && printInColumns(items[i], items[m]))
+            return true;
+    }
+    return false;
+}
+
+bool RecordPlaces::startsUnderFirstLine(size_t i, size_t j) const
+{
+    // Where they print: a scroll area's content by its own columns.
+    const PrintItem& text = (*m_items)[i];
+    const PrintItem& record = (*m_items)[j];
+    return text.Across < record.AcrossEnd && record.Across < text.AcrossEnd &&
+           record.Top - text.Top >= text.FirstLine;
+}
+
 bool RecordPlaces::levelOn(size_t j, int page) const
 {
     const long anchor = latestBeside(j);
@@ -173,16 +215,27 @@ PagePx RecordPlaces::lowestBound(size_t j, int page, const PageScale& scale, lon
     const PrintItem& record = items[j];
     for (size_t i = 0; i < j; ++i) {
         const PrintedExtent& e = m_extents[i];
-        if (!e.drawn || e.lastPage != page || relate(items[i], record) != Relation::Below ||
-            !sharesFrame(i, j))
+        if (!e.drawn || e.lastPage != page || !sharesFrame(i, j))
             continue;
+        if (relate(items[i], record) != Relation::Below) {
+            // Beside grown text by its view (a scroll area's content), but
+            // itself below the text's first line in its columns: the text's
+            // later lines would cover it, so it keeps its distance below them.
+            if (e.grown && !e.gridLike && startsUnderFirstLine(i, j))
+                top = std::max(top,
+                               scale.advance(e.lastBottom,
+                                             twips(std::max(0, record.Top - boxBottom(items[i])))));
+            continue;
+        }
         if (e.gridLike) {
             top = std::max(top, e.lastBottom);
         } else if (grid >= 0 && standsByGrid(i, size_t(grid))) {
             // Below a grid, the records that stand by it hold the next one
             // no higher than where they end.
             top = std::max(top, e.lastBottom);
-        } else if (e.grown) {
+        } else if (e.grown && movesRowOf(i, j)) {
+            // Grown text moves what stands below it in its own columns, and
+            // the records level with that.
             top = std::max(
                 top, scale.advance(e.lastBottom, twips(record.Top) - twips(boxBottom(items[i]))));
         }
@@ -195,6 +248,12 @@ PagePx RecordPlaces::place(size_t j, int page, PagePx flow, const PageScale& sca
     const std::vector<PrintItem>& items = *m_items;
     const PrintItem& record = items[j];
     const long grid = latestGridAbove(j, page);
+    if (const long frame = m_holder[j]; frame >= 0 && m_extents[size_t(frame)].begun &&
+                                        m_extents[size_t(frame)].firstPage != page) {
+        // Its frame began on an earlier page: it follows its frame's records
+        // that went on over pages, not what printed outside the frame.
+        return lowestBound(j, page, scale, grid, PagePx{0});
+    }
     const long anchor = latestBeside(j);
     PagePx top = flow;
     if (anchor >= 0) {
@@ -223,6 +282,11 @@ PagePx RecordPlaces::placeBesideLead(size_t j, PagePx leadTop, int page,
     const PrintItem& lead = items[m_lead[j]];
     const PagePx level = scale.advance(leadTop, twips(items[j].Top) - twips(lead.Top));
     return lowestBound(j, page, scale, latestGridAbove(j, page), level);
+}
+
+PagePx RecordPlaces::placeNoHigher(size_t j, PagePx top, int page, const PageScale& scale) const
+{
+    return lowestBound(j, page, scale, latestGridAbove(j, page), top);
 }
 
 PagePx RecordPlaces::placeRow(size_t lead, PagePx leadTop, int page, const PageScale& scale) const

@@ -13,8 +13,8 @@
 // its first line; otherwise it stands *below* it. A record beside another
 // prints level with it as the form has them, on that record's first page.
 // A record below a record that printed past its box (grown text, lines on
-// later pages) keeps its form distance below where that record's printing
-// ends; below a grid-like record it starts where the grid's printing ends,
+// later pages) in its columns keeps its form distance below where that
+// record's printing ends; below a grid-like record it starts where the grid's printing ends,
 // and no higher than the records that stand by the grid. Where every record
 // prints at its box, the flow of gaps places each record, unchanged.
 //
@@ -61,6 +61,8 @@ public:
     };
     // How `record` stands to `above`, whose top is not lower than its own.
     static Relation relate(const PrintItem& above, const PrintItem& record);
+    // Whether two records share columns.
+    static bool inColumns(const PrintItem& one, const PrintItem& other);
 
     // A new job over `items` (ordered by top), each placing what follows
     // it by its `flows` entry. The rows are formed here.
@@ -81,10 +83,14 @@ public:
     // Where record j would start level with the lead of its row, were the
     // lead at `leadTop` on `page`.
     PagePx placeBesideLead(size_t j, PagePx leadTop, int page, const PageScale& scale) const;
+    // Record j at `top` on `page`, lowered below what it stands below there.
+    PagePx placeNoHigher(size_t j, PagePx top, int page, const PageScale& scale) const;
     // Where the lead of a row starts so that the records of its row, level
     // with it, clear what they stand below: `leadTop`, or lower.
     PagePx placeRow(size_t lead, PagePx leadTop, int page, const PageScale& scale) const;
 
+    // The frame that holds record j, or -1.
+    long frameOf(size_t j) const { return m_holder.at(j); }
     // Whether record i is held by the frame that holds record j (any record
     // when no frame holds j).
     bool sharesFrame(size_t i, size_t j) const;
@@ -101,6 +107,12 @@ private:
     // The least top of record j below the records drawn before it on
     // `page`; `grid` is the grid-like record it stands below, or -1.
     PagePx lowestBound(size_t j, int page, const PageScale& scale, long grid, PagePx top) const;
+    // Whether record i stands above record j, or above a record level with
+    // j, in its columns.
+    bool movesRowOf(size_t i, size_t j) const;
+    // Whether record j's own box starts below record i's first line, in its
+    // columns.
+    bool startsUnderFirstLine(size_t i, size_t j) const;
     long latestGridAbove(size_t j, int page) const;
     long latestBeside(size_t j) const;
     // The latest frame whose box holds record j's top left, or -1.

@@ -53,13 +53,43 @@ bool isListBox(const QString& t)
 {
     return isAnyOf(t, {"ListBox"});
 }
+// The grid kinds: each type name drawn as a grid, with its renderer kind
+// and whether the grid's RightToLeft is read (a flexible grid's always is;
+// of the data-bound grids only a DataGrid's).
+struct GridName
+{
+    const char* name;
+    RenderKind kind;
+    bool readsRightToLeft;
+};
+constexpr GridName GridNames[] = {
+    {"MSFlexGrid", RenderKind::FlexGrid, true}, {"MSHFlexGrid", RenderKind::FlexGrid, true},
+    {"vsFlexGrid", RenderKind::FlexGrid, true}, {"VSFlexGrid", RenderKind::FlexGrid, true},
+    {"DBGrid", RenderKind::DataGrid, false},    {"DataGrid", RenderKind::DataGrid, true},
+    {"TDBGrid", RenderKind::DataGrid, false},
+};
+
+const GridName* gridNamed(const QString& type)
+{
+    for (const GridName& grid : GridNames) {
+        if (type == QLatin1String(grid.name))
+            return &grid;
+    }
+    return nullptr;
+}
+
+bool isGridOf(const QString& t, RenderKind kind)
+{
+    const GridName* grid = gridNamed(t);
+    return grid && grid->kind == kind;
+}
 bool isFlexGrid(const QString& t)
 {
-    return isAnyOf(t, {"MSFlexGrid", "MSHFlexGrid", "vsFlexGrid", "VSFlexGrid"});
+    return isGridOf(t, RenderKind::FlexGrid);
 }
 bool isDataGrid(const QString& t)
 {
-    return isAnyOf(t, {"DBGrid", "DataGrid", "TDBGrid"});
+    return isGridOf(t, RenderKind::DataGrid);
 }
 bool isRichText(const QString& t)
 {
@@ -119,22 +149,35 @@ bool RendererTable::add(RenderKind kind, Renderer draw)
 }
 
 bool RendererTable::addPlacing(RenderKind kind, EntryRule entry, PageTest startsNewPage,
-                               LeastTop leastTop)
+                               LeastTop leastTop, Reach reach)
 {
     for (RendererRow& row : table()) {
         if (row.kind == kind) {
             row.entry = entry;
             row.startsNewPage = startsNewPage;
             row.leastTop = leastTop;
+            row.reach = reach;
         }
     }
     return true;
 }
 
+bool RendererTable::isGrid(const QString& type)
+{
+    // A further "*FlexGrid" is collected and placed like a grid, though no
+    // renderer draws it.
+    return gridNamed(type) || type.endsWith(QLatin1String("FlexGrid"));
+}
+
+bool RendererTable::gridReadsRightToLeft(const QString& type)
+{
+    const GridName* grid = gridNamed(type);
+    return grid && grid->readsRightToLeft;
+}
+
 bool RendererTable::isGridKind(const QString& type)
 {
-    return isAnyOf(type, {"DataGrid", "TDBGrid", "DBGrid", "ListView"}) ||
-           type.endsWith(QLatin1String("FlexGrid"));
+    return isGrid(type) || isListView(type);
 }
 
 bool RendererTable::gridLike(const QString& type, bool sideBySide)

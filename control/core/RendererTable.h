@@ -27,6 +27,9 @@ using PageTest = bool (*)(JobContext&);
 // The least top of the current control on the page (a frame's or shape's
 // caption keeps clear of the page's title).
 using LeastTop = PagePx (*)(JobContext&);
+// How far the record, its top at CurrentY, prints below its top on this
+// page: its box, or the text it grows to hold. Draws nothing.
+using Reach = qint32 (*)(JobContext&);
 
 // The kinds of host control the composition draws, in the order it tests
 // them (a control matches the first kind that fits, at most one).
@@ -81,6 +84,8 @@ struct RendererRow
     EntryRule entry = nullptr;
     PageTest startsNewPage = nullptr;
     LeastTop leastTop = nullptr;
+    // None: its box's height.
+    Reach reach = nullptr;
 };
 
 class RendererTable
@@ -96,8 +101,13 @@ public:
     // Installs a kind's renderer (each renderer source does so once, when
     // the library loads). Returns true, for use in a static initialiser.
     static bool add(RenderKind kind, Renderer draw);
-    // The grid kinds, by type name: their records keep the control's
-    // height.
+    // The grids, by type name: the flexible and data-bound grids' names,
+    // and any other name ending in "FlexGrid".
+    static bool isGrid(const QString& typeName);
+    // Whether a grid of the type name reads its RightToLeft.
+    static bool gridReadsRightToLeft(const QString& typeName);
+    // The grid kinds: the grids and the list view. Their records keep the
+    // control's height.
     static bool isGridKind(const QString& typeName);
     // Whether a record of the type name is grid-like: the record after it
     // follows where its printing ends (never when grids print side by
@@ -105,7 +115,7 @@ public:
     static bool gridLike(const QString& typeName, bool sideBySide);
     // Installs a kind's entry rule and page test, likewise.
     static bool addPlacing(RenderKind kind, EntryRule entry, PageTest startsNewPage,
-                           LeastTop leastTop = nullptr);
+                           LeastTop leastTop = nullptr, Reach reach = nullptr);
 
 private:
     static std::array<RendererRow, KindCount>& table();

@@ -1,5 +1,7 @@
 #include "control/renderers/CheckOptionRenderer.h"
 
+#include <cmath>
+
 #include <QPointer>
 
 #include "control/core/JobContext.h"
@@ -101,6 +103,7 @@ private:
             glyph = checkGlyph(set);
         else if (PictureBox* stock = set ? job.control.Optik : job.control.Optinon)
             glyph = stock->Picture();
+        glyphWidth = glyph.width();
         glyphHeight = glyph.height();
         carryGlyph(job.control.baki, glyph);
         glyphScale = job.control.ScalePrnGrph() * scale;
@@ -114,6 +117,29 @@ private:
         return job.printerDC().textExtent(QStringLiteral("A")).height();
     }
 
+    // The glyph's left from the control's left, before a right-justified
+    // control's offset.
+    int glyphLeft() const { return isCheckBox ? nearest(13 * job.penScale()) : 8; }
+
+    // The glyph's width and height as the printer copies it.
+    double glyphWidthPx() const
+    {
+        return glyphWidth * glyphScale * 13.5 / job.printer().TwipsPerPixelX();
+    }
+    double glyphHeightPx() const
+    {
+        return glyphHeight * glyphScale * 14.6 / job.printer().TwipsPerPixelY();
+    }
+
+    // Where the caption cell starts, from the control's left: past the
+    // glyph and a gap, whatever the resolution copies the glyph at.
+    int captionLeft() const
+    {
+        const double pen = job.penScale();
+        return std::max(nearest(pen * 30), glyphLeft() + int(std::ceil(glyphWidthPx())) +
+                                               std::max(1, nearest(pen * 4)));
+    }
+
     // The caption cell right of the glyph, a line of the caption's font
     // high. It ends
     // where the control's box ends: a right-aligned caption would print
@@ -122,8 +148,9 @@ private:
     {
         lineH = selectCaptionFont();
         const double ps = job.printerScale();
-        const int glyphRoom = nearest(job.penScale() * 33);
-        TextCell cell = TextCell::at(nearest(job.penScale() * 30 + job.ItemLeftPx.value),
+        const int left = captionLeft();
+        const int glyphRoom = left + nearest(job.penScale() * 3);
+        TextCell cell = TextCell::at(left + job.ItemLeftPx.value,
                                      nearest(ps * 4 + job.CurrentY.value),
                                      nearest(item.Width / ptp * scale) - glyphRoom,
                                      nearest(lineH + ps * 8), caption);
@@ -145,11 +172,8 @@ private:
         const DrawnCell drawn = job.drawTextCell(cell, controlBox());
         if (shared.PrintAborted)
             return;
-        const int x = isCheckBox ? nearest(13 * job.penScale() + job.ItemLeftPx.value + glyphOffset)
-                                 : job.ItemLeftPx.value + glyphOffset + 8;
-        // The glyph's height as the printer copies it.
-        const double glyphPx = glyphHeight * glyphScale * 14.6 / job.printer().TwipsPerPixelY();
-        const int y = nearest(drawn.textTop.value + (lineH - nearest(glyphPx)) / 2.0);
+        const int x = job.ItemLeftPx.value + glyphOffset + glyphLeft();
+        const int y = nearest(drawn.textTop.value + (lineH - nearest(glyphHeightPx())) / 2.0);
         job.DibCopyPicture(job.control.baki, glyphScale, x, y);
     }
 
@@ -168,6 +192,7 @@ private:
     double printerRatio = 0;
     QFont font;
     int lineH = 0;
+    int glyphWidth = 0;
     int glyphHeight = 0;
     int captionAlign = 0;
     int glyphOffset = 0;

@@ -51,8 +51,7 @@ private:
     bool enter()
     {
         const QString type = FormMember::typeName(&m_grid);
-        m_rtl = (type == QLatin1String("DataGrid") || type.contains(QLatin1String("Tdb"))) &&
-                m_grid.RightToLeft();
+        m_rtl = RendererTable::gridReadsRightToLeft(type) && m_grid.RightToLeft();
         m_isDataGrid = type == QLatin1String("DataGrid");
         m_top = m_job.CurrentY.value;
         return !m_job.StopComposing;
@@ -171,14 +170,12 @@ private:
     {
         m_gridFont = m_grid.font();
         m_refSize = m_gridFont.pointSizeF() * 1.1;
+        // Scaled once with the zoom, like the rows' font, so that the header
+        // row keeps its share of the rows at every zoom.
         if (m_job.DrawScale != 1.0)
-            m_refSize *= m_job.DrawScale * m_job.DrawScale;
+            m_refSize *= m_job.DrawScale;
         m_rowH = nearest(m_grid.RowHeight() / m_tpp * m_job.DrawScale * m_savedScale +
                          3 * m_job.penScale());
-        if (m_job.DrawScale < 1.0)
-            m_rowH += 4;
-        else if (m_job.DrawScale > 1.0)
-            m_rowH -= 4;
         if (m_isDataGrid)
             m_rowH += 5;
         m_rowH = std::max(m_rowH, 1);
@@ -400,9 +397,9 @@ private:
         // grows taller (the grid stands at the next record).
         const int bookmark = m_grid.Bookmark();
         m_measured = {bookmark, grownHeight(rowCells(false, m_rowH, 0, bookmark), m_rowH)};
-        const int reserve = std::max(rowH, m_measured->second) + m_job.PortraitFootPadPx.value -
-                            m_job.LandscapeFootTrimPx.value + nearest(20 * m_ps);
-        if (m_job.CurrentY.value >= m_job.footTop().value - reserve) {
+        const JobContext::FootKeep keep{PagePx{std::max(rowH, m_measured->second)},
+                                        PagePx{nearest(20 * m_ps)}, true};
+        if (!m_job.keepsAboveFoot(m_job.CurrentY, keep)) {
             m_job.NewPage();
             if (m_job.StopComposing)
                 return false;

@@ -231,10 +231,9 @@ private:
     {
         m_job.CurrentY += PagePx{2 * m_rowH};
         const int nextH = nextRowHeight(0);
-        const double e = 17 * m_job.printerScale();
-        if (fit == Zentrel::SplitNewPage ||
-            m_job.CurrentY.value + m_rowH >=
-                m_job.footTop().value - (nextH + m_job.PortraitFootPadPx.value + e)) {
+        const JobContext::FootKeep keep{PagePx{m_rowH + nextH},
+                                        PagePx{nearest(17 * m_job.printerScale())}, true};
+        if (fit == Zentrel::SplitNewPage || !m_job.keepsAboveFoot(m_job.CurrentY, keep)) {
             m_job.NewPage();
             readGridLines();
             if (m_job.StopComposing)
@@ -325,10 +324,8 @@ private:
             }
             // The next row's look-ahead, and as much more as its cells grow.
             const int nextH = nextRowHeight(r + 1) + rowGrowth(r + 1, firstCol, lastCol, rowRepeat);
-            const double d = 15 * ps;
-            if (dataRowsOnPage > 0 &&
-                m_job.CurrentY.value >=
-                    m_job.footTop().value - (nextH + m_job.PortraitFootPadPx.value + d)) {
+            const JobContext::FootKeep keep{PagePx{nextH}, PagePx{nearest(15 * ps)}, true};
+            if (dataRowsOnPage > 0 && !m_job.keepsAboveFoot(m_job.CurrentY, keep)) {
                 m_job.NewPage();
                 readGridLines();
                 if (m_job.StopComposing)
@@ -470,11 +467,12 @@ private:
         return height;
     }
 
-    // The row's height at the zoom.
+    // The row's height at the zoom. Its padding is zoomed with the row, so
+    // a zoomed row is as high as the unzoomed one at that scale.
     int rowHeight(int r) const
     {
         return nearest(m_grid.RowHeight(r) / m_job.pixelTwipsY() * m_fontScale +
-                       7.4 * m_job.printerScale());
+                       7.4 * m_job.printerScale() * m_savedScale);
     }
 
     // The row's first cell's left edge; right to left, the grid's right

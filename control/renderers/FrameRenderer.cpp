@@ -57,7 +57,7 @@ private:
             back = White;
             fore = Black;
         }
-        left = nearest(item.Left / ptp * scale + job.LeftMarginPx.value);
+        left = zoomedLeft(item.Left);
         w = nearest(item.Width / ptp * scale);
         heightTwips = read("Height").toDouble();
         h = nearest(std::fabs(heightTwips / ptp * scale));
@@ -90,7 +90,7 @@ private:
         job.printerDC().setTextColor(fore);
         job.printerDC().setBkColor(back);
         shared.CellFillColor = back;
-        int capLeft = nearest((item.Left + 55) / ptp * scale + job.LeftMarginPx.value);
+        int capLeft = zoomedLeft(item.Left + 55);
         if (read("RightToLeft").toBool())
             capLeft = nearest((item.Width - 120) / ptp * scale + capLeft - 1 - capW);
         drawPrintedCaption(capLeft, capW, capH);
@@ -105,6 +105,13 @@ private:
         TextCell cell = TextCell::at(capLeft, nearest(4 / ptp + y), capW, capH, caption);
         cell.fill = back;
         job.drawTextCell(cell, frameBox());
+    }
+
+    // A place across the page, the margin zoomed with it as for the
+    // frame's children, so that the frame holds them at any zoom.
+    int zoomedLeft(double twips) const
+    {
+        return nearest((twips / ptp + job.LeftMarginPx.value) * scale);
     }
 
     // The frame's box, drawn from a pixel above its top.
@@ -145,6 +152,20 @@ bool frameStartsNewPage(JobContext& job)
     return job.needsNewPage(job.CurrentY, std::max(surfaceLetterHeight(job), box));
 }
 
+// A frame follows its gap; one that starts the next page because its box
+// does not fit starts at the top of the page's band, as any record does
+// (its children follow inside it). Asked for by its "newpage" tag, it
+// keeps its gap there too.
+PagePx frameEntry(JobContext& job, bool afterBreak)
+{
+    const bool tagged =
+        job.CurrentItem > 0 &&
+        JobContext::memberOr(job.currentControl(), "Tag").toString() == QLatin1String("newpage");
+    if (afterBreak && !tagged)
+        return job.CurrentY;
+    return ShapeEntry(job, afterBreak);
+}
+
 } // namespace
 
 void DrawFrameControl(JobContext& job)
@@ -157,4 +178,4 @@ void DrawFrameControl(JobContext& job)
 }
 
 ZENTREL_RENDERERS(RenderKind::Frame, DrawFrameControl)
-ZENTREL_PLACING(RenderKind::Frame, ShapeEntry, frameStartsNewPage, belowHeader)
+ZENTREL_PLACING(RenderKind::Frame, frameEntry, frameStartsNewPage, belowHeader)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "control/core/JobWindows.h"
+#include "control/core/RendererTable.h"
 #include "control/core/Zentrel.h"
 #include "platform/controls/FormMember.h"
 #include "platform/gdi/DeviceContext.h"
@@ -33,7 +34,7 @@ int letterHeight(JobContext& job)
 bool nextIsGrid(const JobContext& job)
 {
     const PrintItem* next = job.nextItem();
-    return next && FormMember::typeName(next->Control.data()).endsWith(QLatin1String("Grid"));
+    return next && RendererTable::isGrid(FormMember::typeName(next->Control.data()));
 }
 
 bool firstRowsStartNewPage(JobContext& job)

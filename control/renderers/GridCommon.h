@@ -22,7 +22,7 @@ QFont sized(QFont font, double points);
 // The height of the letter "A" in the control's own font, in page pixels
 // of a 96 dpi screen: the look-ahead unit of the grids' entry page tests.
 int letterHeight(JobContext& job);
-// Whether the entry after the current one is a "*Grid" control.
+// Whether the entry after the current one is a grid.
 bool nextIsGrid(const JobContext& job);
 
 // The grids', list views' and file lists' page test: a new page where not even four

@@ -194,7 +194,7 @@ private:
         xOff = 0;
         job.CurrentY += PagePx{rowDrawnH};
         // A new page only when names follow.
-        if (namesFollow && job.CurrentY.value >= job.footTop().value - (rowH + 20)) {
+        if (namesFollow && !job.keepsAboveFoot(job.CurrentY, {PagePx{rowH}, PagePx{20}})) {
             if (!newPage())
                 return false;
         }
@@ -248,8 +248,9 @@ class ListBoxPass
 {
 public:
     ListBoxPass(JobContext& job, ListBox* list)
-        : job(job), shared(job.shared), list(list), item(job.item()), tpp(shared.PageTwipsPerPixel), ds(job.DrawScale), pps(job.penScale()),
-          pxScale(job.penScale() * 7.2 / 7.4)
+        : job(job), shared(job.shared), list(list), item(job.item()),
+          tpp(shared.PageTwipsPerPixel), ds(job.DrawScale), pps(job.penScale()),
+          pxScale(job.penScale() * 7.2 / 7.4), rowPps(job.cellPenScale())
     {
     }
 
@@ -314,14 +315,14 @@ private:
     void measureCells()
     {
         const double points = job.printer().FontSize();
-        rowH = std::max(1, nearest(points * 24 / job.pixelTwipsY() + 3.5 * pps));
+        rowH = std::max(1, nearest(points * 24 / job.pixelTwipsY() + 3.5 * rowPps));
         colW = nearest(list->Width() / tpp * ds);
         if (list->Columns() > 1)
             colW = nearest(double(colW) / (list->Columns() + 1) * 1.36);
         pitches.clear();
         for (int k = 0; k < list->ListCount(); ++k) {
             const int grown = job.measureTextCell(rowCell(k, 0)).height;
-            pitches.push_back(std::max(rowH, nearest(grown + 4 * pps)));
+            pitches.push_back(std::max(rowH, nearest(grown + 4 * rowPps)));
         }
     }
 
@@ -374,7 +375,7 @@ private:
     int rowsFitting(int k, int top) const
     {
         int rows = std::min(rowsPerCol, (count - k + cols - 1) / cols);
-        while (rows > 1 && top + blockHeight(k, rows) > job.footTop().value)
+        while (rows > 1 && !job.keepsAboveFoot(PagePx{top}, {PagePx{blockHeight(k, rows)}, {}}))
             --rows;
         return rows;
     }
@@ -390,6 +391,9 @@ private:
         int k = 0;
         int top = listTop;
         int bottom = listTop;
+        // Whether the list went on over a page (its top there may be the
+        // one it started at).
+        bool overPages = false;
         while (k < count) {
             const int rows = rowsFitting(k, top);
             bottom = top + blockHeight(k, rows);
@@ -401,13 +405,14 @@ private:
                     return;
                 takeFontAndColours();
                 top = job.CurrentY.value;
+                overPages = true;
             }
         }
-        if (top != listTop || bottom > listTop + boxPx)
+        if (overPages || bottom > listTop + boxPx)
             job.extendExtent(PagePx{bottom});
         // The list's top, or where it would stand had its box ended with
         // its last row.
-        job.CurrentY = {top == listTop ? listTop : bottom - boxPx};
+        job.CurrentY = {overPages ? bottom - boxPx : listTop};
     }
 
     // Items from k in `rows` rows a column from `top`; the next item.
@@ -431,9 +436,9 @@ private:
     TextCell rowCell(int k, int y) const
     {
         TextCell cell = TextCell::at(nearest(job.ItemLeftPx.value + pxScale * indent + 5 * pxScale),
-                                     nearest(y + pxScale),
+                                     nearest(y + rowPps * 7.2 / 7.4),
                                      nearest(colW - pxScale * glyphW - 8 * pxScale + 25 * pps),
-                                     nearest(rowH - 4 * pps), list->List(k));
+                                     nearest(rowH - 4 * rowPps), list->List(k));
         // Its text ends inside its column (the cell draws a few pen widths
         // wider than asked).
         const int columnRight = job.ItemLeftPx.value - indent + colW;
@@ -474,6 +479,9 @@ private:
     const double ds;
     const double pps;
     const double pxScale;
+    // Pen units of the rows' padding and the text's offset down: at the
+    // zoom, as the rows' text is.
+    const double rowPps;
 
     int listTop = 0;
     QFont font;

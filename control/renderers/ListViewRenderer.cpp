@@ -59,7 +59,8 @@ private:
     int startX() const
     {
         const PrintItem& item = m_job.item();
-        const int adj = m_job.DrawScale < 1.0 ? nearest(15 * m_ps) : nearest(2 * m_ps);
+        // The same inset at every zoom, so that the list keeps its box.
+        const int adj = nearest(2 * m_ps);
         return nearest((item.Left / m_tpp + m_job.LeftMarginPx.value + adj) * m_job.DrawScale);
     }
 
@@ -110,7 +111,7 @@ private:
     }
 
     // The row height: that of the printed rows, measured in the printed
-    // font.
+    // font; its padding zoomed with the font.
     void takeRowHeight()
     {
         QFont font = m_list->font();
@@ -119,7 +120,7 @@ private:
         m_job.printer().setFont(Printer::Font::of(font));
         m_rowH =
             nearest(m_job.printer().TextHeight(QStringLiteral("A")) * 1.2 / m_job.pixelTwipsY() +
-                    7.2 * m_ps);
+                    7.2 * m_ps * m_savedScale);
         m_rowH = std::max(m_rowH, 1);
     }
 
@@ -260,9 +261,8 @@ private:
     // header row first on it; false when the composition stops.
     bool breakPageIfFull()
     {
-        const int reserve =
-            3 * m_rowH + m_job.PortraitFootPadPx.value - m_job.LandscapeFootTrimPx.value;
-        if (m_job.CurrentY.value < m_job.footTop().value - reserve)
+        // Three rows kept together.
+        if (m_job.keepsAboveFoot(m_job.CurrentY, {PagePx{3 * m_rowH}, PagePx{0}, true}))
             return true;
         m_header = !m_list->HideColumnHeaders();
         m_job.NewPage();

@@ -1,5 +1,7 @@
 #include "control/renderers/RendererCommon.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "control/core/FaceGlyphs.h"
@@ -49,6 +51,16 @@ Printer::Font printerFontOf(const QFont& font, double drawScale)
     if (drawScale != 1.0)
         result.size = font.pointSizeF() * drawScale;
     return result;
+}
+
+double zoomedPointSize(double points, double drawScale, double twipsPerPixel)
+{
+    if (drawScale == 1.0 || twipsPerPixel <= 0)
+        return points * drawScale;
+    // A point is 20 twips; the printer rounds to the nearest pixel.
+    const double unzoomedPx = std::nearbyint(points * 20.0 / twipsPerPixel);
+    const double zoomedPx = std::max(1.0, std::floor(unzoomedPx * drawScale + 1e-9));
+    return zoomedPx * twipsPerPixel / 20.0;
 }
 
 void carryGlyph(PictureBox* carrier, const QImage& picture)

@@ -37,6 +37,12 @@ PagePx belowHeader(JobContext& job);
 // when the zoom is not exactly 1.
 platform::Printer::Font printerFontOf(const QFont& font, double drawScale);
 
+// The point size that prints `points` at `drawScale` on a printer of
+// `twipsPerPixel`: the printer takes whole pixels, and the zoomed font
+// takes at most `drawScale` times the pixels it takes unzoomed, so that a
+// text measured wider at small sizes stays inside its zoomed box.
+double zoomedPointSize(double points, double drawScale, double twipsPerPixel);
+
 // Puts `picture` into the carrier box and makes the box its size, so that
 // only the picture is copied from it.
 void carryGlyph(platform::PictureBox* carrier, const QImage& picture);

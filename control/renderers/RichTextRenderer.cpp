@@ -80,7 +80,8 @@ void DrawRichText(JobContext& job)
     const int left = nearest(job.item().Left + f * (job.LeftMarginPx.value + 2));
     int top = nearest(f * (job.CurrentY.value + 24));
     const int right = nearest(left + widthTwips);
-    const int bottom = nearest(printer.Height() - job.FootMarginPx.value * tpp * 3);
+    // The text ends at the page's foot, in printer twips.
+    const int bottom = nearest(job.footLimit({}).value * tpp);
     const double perPixel = printer.TwipsPerPixelX();
     const int length = lengthOf(*box);
     paginate(
@@ -88,7 +89,13 @@ void DrawRichText(JobContext& job)
         [&](int position) {
             const GdiRect area{nearest(left / perPixel), nearest(top / perPixel),
                                nearest(right / perPixel), nearest(bottom / perPixel)};
-            return job.printerDC().formatRange(*box->document(), position, area);
+            int drawnBottom = 0;
+            const int next =
+                job.printerDC().formatRange(*box->document(), position, area, &drawnBottom);
+            // Where the lines end, for what stands below the box.
+            if (next > position)
+                job.extendExtent(PagePx{drawnBottom});
+            return next;
         },
         [&] { top = nearest(f * job.CurrentY.value); });
 }

@@ -92,8 +92,8 @@ PagePx ShapeEntry(JobContext& job, bool afterBreak)
         return below;
     const double height =
         std::fabs(JobContext::memberOr(job.currentControl(), "Height", 0).toDouble());
-    const int room = job.shared.PageHeightPx.value - job.FootMarginPx.value;
-    return below.value + job.scale().toPixels(Twips{height}).value <= room ? below : job.CurrentY;
+    return job.keepsAboveFoot(below, {job.scale().toPixels(Twips{height}), {}}) ? below
+                                                                                : job.CurrentY;
 }
 
 void DrawLineControl(JobContext& job)

@@ -10,6 +10,7 @@
 #include "control/core/JobContext.h"
 #include "control/core/RendererTable.h"
 #include "control/core/Zentrel.h"
+#include "control/renderers/RendererCommon.h"
 #include "platform/controls/ControlMembers.h"
 #include "platform/controls/FormMember.h"
 #include "platform/controls/MultiLineTextBox.h"
@@ -192,12 +193,27 @@ public:
             return job.needsNewPage(job.CurrentY, job.cellReach(chunkCell(0, 1), job.CurrentY));
         takeSingleBlockText();
         const qint32 reach = job.cellReach(singleBlockCell(), job.CurrentY);
-        if (job.TopMarginPx.value + reach > job.footTop().value) {
+        if (!job.keepsAboveFoot(job.TopMarginPx, {PagePx{reach}, {}})) {
             const QVector<int> words = wordStarts(text);
             return job.needsNewPage(job.CurrentY,
                                     job.cellReach(wordCell(words, 0, 1), job.CurrentY));
         }
         return job.needsNewPage(job.CurrentY, reach);
+    }
+
+    // How far it prints below CurrentY on this page: its box, or the block
+    // grown to hold its text (a text that goes on over pages: its box).
+    qint32 reach()
+    {
+        takeEntryValues();
+        const qint32 box = scale.toPixels(Twips{std::fabs(heightTwips)}).value;
+        copyFont();
+        measureLineHeight();
+        measureMultiLine();
+        if (needsLongTextLoop())
+            return box;
+        takeSingleBlockText();
+        return std::max(box, job.cellReach(singleBlockCell(), job.CurrentY));
     }
 
 private:
@@ -235,7 +251,8 @@ private:
         const QFont own = read("Font", QFont()).value<QFont>();
         copy = own;
         if (job.DrawScale != 1.0)
-            copy.setPointSizeF(own.pointSizeF() * job.DrawScale);
+            copy.setPointSizeF(
+                RendererCommon::zoomedPointSize(own.pointSizeF(), job.DrawScale, ptp));
         job.printer().setFont(Printer::Font::of(copy));
     }
 
@@ -269,17 +286,48 @@ private:
         takeSingleBlockText();
         const TextCell cell = singleBlockCell();
         // The box's own height decides a long text without laying it out.
-        if (job.CurrentY.value + heightPx > job.footTop().value)
+        if (!job.keepsAboveFoot(job.CurrentY, {PagePx{heightPx}, {}}))
             return true;
         const int blockPx =
             qMax(heightPx, cell.top - job.CurrentY.value + job.measureTextCell(cell).height);
-        return job.CurrentY.value + blockPx > job.footTop().value;
+        return !job.keepsAboveFoot(job.CurrentY, {PagePx{blockPx}, {}});
     }
 
-    // The width of a printed block's cell.
+    // The width of a printed block's cell; the adjustment is in page pixels
+    // at Zoom 100 and scales with the zoom like the box.
     int widthOfCell(int adjust, double factor) const
     {
-        return nearest((item.Width / ptp * job.DrawScale + adjust) * factor);
+        return nearest((item.Width / ptp + adjust) * job.DrawScale * factor);
+    }
+
+    // A printed label's text broken into the lines it prints at Zoom 100:
+    // at another zoom its words then keep their lines, and as the font
+    // prints at most the zoomed size, each line stays inside its zoomed box
+    // as it does unzoomed, where glyphs measuring wider at small sizes would
+    // otherwise pull a word into the control beside it.
+    QString unzoomedLines(const QString& words, int adjust, double factor)
+    {
+        if (!isLabel || job.DrawScale == 1.0)
+            return words;
+        const int width = nearest((item.Width / ptp + adjust) * factor);
+        DeviceContext& dc = job.printerDC();
+        job.printer().setFont(Printer::Font::of(read("Font", QFont()).value<QFont>()));
+        QStringList lines;
+        for (const QString& paragraph : words.split(QLatin1Char('\n'))) {
+            QString line;
+            for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+                if (!line.isEmpty() && dc.textExtent(longer).width() > width) {
+                    lines << line;
+                    line = word;
+                } else {
+                    line = longer;
+                }
+            }
+            lines << line;
+        }
+        job.printer().setFont(Printer::Font::of(copy));
+        return lines.join(QLatin1Char('\n'));
     }
 
     void computeItemLeft()
@@ -315,9 +363,10 @@ private:
             widthFactor = 1.03;
             heightAdj = 8;
         }
-        TextCell cell =
-            TextCell::at(job.ItemLeftPx.value, job.CurrentY.value + 1,
-                         widthOfCell(heightAdj, widthFactor), heightPx + heightAdj, text);
+        TextCell cell = TextCell::at(job.ItemLeftPx.value, job.CurrentY.value + 1,
+                                     widthOfCell(heightAdj, widthFactor),
+                                     heightPx + nearest(heightAdj * job.DrawScale),
+                                     unzoomedLines(text, heightAdj, widthFactor));
         cell.align = alignment;
         cell.frame = border != 0;
         cell.wordWrap = wrap;
@@ -329,8 +378,8 @@ private:
     // Whether the block, grown to hold its text, ends above the page's foot.
     bool blockFitsPage()
     {
-        return job.CurrentY.value + job.cellReach(singleBlockCell(), job.CurrentY) <=
-               job.footTop().value;
+        return job.keepsAboveFoot(job.CurrentY,
+                                  {PagePx{job.cellReach(singleBlockCell(), job.CurrentY)}, {}});
     }
 
     // One block at the control's place: its cell grows to hold its whole
@@ -399,10 +448,12 @@ private:
     // cell as high as they need.
     TextCell wordCell(const QVector<int>& words, int first, int last)
     {
-        TextCell cell = singleBlockCell();
+        const QString whole = text;
         const int from = words[first];
-        const int to = last < words.size() ? words[last] : int(text.size());
-        cell.caption = text.mid(from, to - from);
+        const int to = last < words.size() ? words[last] : int(whole.size());
+        text = whole.mid(from, to - from);
+        TextCell cell = singleBlockCell();
+        text = whole;
         cell.height = 1;
         return cell;
     }
@@ -412,7 +463,7 @@ private:
     {
         const auto fits = [&](int last) {
             const TextCell cell = wordCell(words, first, last);
-            return job.CurrentY.value + job.cellReach(cell, job.CurrentY) <= job.footTop().value;
+            return job.keepsAboveFoot(job.CurrentY, {PagePx{job.cellReach(cell, job.CurrentY)}, {}});
         };
         return mostThatFit(first, int(words.size()), first + 1, fits);
     }
@@ -447,18 +498,19 @@ private:
     // lines the page's room holds at the line spacing.
     PageLines linesOnPage(int first)
     {
-        const int room = job.footTop().value;
+        const PagePx room = job.footLimit({});
         PageLines fitting{first + 1, std::nullopt};
         const auto fits = [&](int last) {
             const DrawnCell measured = job.measureTextCell(chunkCell(first, last));
-            const bool ok = job.CurrentY.value + measured.height <= room &&
-                            measured.textBottom.value <= room;
+            const bool ok =
+                job.keepsAboveFoot(job.CurrentY, {PagePx{measured.height}, {}}) &&
+                measured.textBottom <= room;
             if (ok && (last > fitting.last || !fitting.drawn))
                 fitting = {last, measured};
             return ok;
         };
         const int last = mostThatFit(first, int(starts.size()),
-                                     first + (room - job.CurrentY.value) / lineStep, fits);
+                                     first + (room - job.CurrentY).value / lineStep, fits);
         if (last != fitting.last)
             fitting = {last, std::nullopt};
         return fitting;
@@ -510,6 +562,11 @@ bool textStartsNewPage(JobContext& job)
     return TextPass(job).startsNewPage();
 }
 
+qint32 textReach(JobContext& job)
+{
+    return TextPass(job).reach();
+}
+
 } // namespace
 
 void DrawTextControl(JobContext& job)
@@ -522,4 +579,4 @@ void DrawTextControl(JobContext& job)
 }
 
 ZENTREL_RENDERERS(RenderKind::Text, DrawTextControl)
-ZENTREL_PLACING(RenderKind::Text, nullptr, textStartsNewPage)
+ZENTREL_PLACING(RenderKind::Text, nullptr, textStartsNewPage, nullptr, textReach)

@@ -272,7 +272,8 @@ void DeviceContext::stretchBlt(int x, int y, int width, int height, const QImage
         Tools::SetHere);
 }
 
-int DeviceContext::formatRange(const QTextDocument& document, int first, const GdiRect& area)
+int DeviceContext::formatRange(const QTextDocument& document, int first, const GdiRect& area,
+                               int* drawnBottom)
 {
     const int length = qMax(0, document.characterCount() - 1);
     first = qBound(0, first, length);
@@ -315,6 +316,8 @@ int DeviceContext::formatRange(const QTextDocument& document, int first, const G
             drawnEnd = block.position() + block.length(); // with its paragraph end
     }
     const int next = qMin(length, first + drawnEnd);
+    if (drawnBottom)
+        *drawnBottom = box.top + int(std::ceil(drawnHeight * scale));
     // Only what fits is drawn: the text after it is left out of the copy
     // (clipping alone would still leave it in a PDF's text).
     {

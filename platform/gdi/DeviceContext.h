@@ -139,7 +139,9 @@ public:
     // drawn (the document's length when all of it was drawn). The document
     // is laid out at the width of the area; its sizes in points are scaled
     // to the device's resolution.
-    int formatRange(const QTextDocument& document, int first, const GdiRect& area);
+    // `drawnBottom`, when given, gets the bottom of the lines drawn.
+    int formatRange(const QTextDocument& document, int first, const GdiRect& area,
+                    int* drawnBottom = nullptr);
 
 private:
     GdiCall call(const QString& op) const;

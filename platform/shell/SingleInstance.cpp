@@ -143,6 +143,13 @@ void SingleInstance::bringWindowToFront()
         window->raise();
         window->activateWindow();
     }
+    // A modal box takes the program's input: raised under its window it
+    // would leave the program looking frozen.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->show();
+        modal->raise();
+        modal->activateWindow();
+    }
     emit activationRequested();
 }
 

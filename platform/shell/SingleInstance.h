@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QApplication>
+#include <QDir>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,8 +12,8 @@ class QWidget;
 
 namespace platform {
 
-// One running instance per key (a program's window title, or a program and
-// its working folder) and user. The first instance listens on a local socket
+// One running instance per key (a program and its working folder, see
+// folderKey) and user. The first instance listens on a local socket
 // named after the key; a later start finds it, asks it to restore and raise
 // its window, and ends.
 //
@@ -31,7 +33,9 @@ public:
     // died is cleared first.
     bool activatePrevInstance();
 
-    // The window a later start restores (when minimised) and raises.
+    // The window a later start restores (when minimised) and raises; when a
+    // modal box of the program is open, the box is raised above it, since
+    // only the box takes input.
     void setWindow(QWidget* window) { m_window = window; }
 
     // True while this instance answers later starts.
@@ -62,5 +66,23 @@ private:
     QLocalServer* m_server = nullptr;
     QPointer<QWidget> m_window;
 };
+
+// The start of a program that runs once per working folder (the current
+// directory) and user: two on one folder would each write their files over
+// the other's. A second start there brings the running program's window to
+// the front and ends before it reads or writes anything; programs on other
+// folders run side by side. Otherwise the main window is made, loaded and
+// shown, and the program runs until it ends.
+template <class MainWindow> int runOncePerWorkingFolder(const QString& programName)
+{
+    SingleInstance instance(SingleInstance::folderKey(programName, QDir::currentPath()));
+    if (instance.activatePrevInstance())
+        return 0;
+    MainWindow window;
+    instance.setWindow(&window);
+    window.Form_Load();
+    window.show();
+    return QApplication::exec();
+}
 
 } // namespace platform

@@ -268,6 +268,7 @@ void Ticketstp::TabStrip1_Click()
     const QString caption = previewCaption(m_layouts.TicketBuffer.TicketType);
     if (!caption.isEmpty())
         Frame1->setCaption(caption);
+    markShownAsStored();
 }
 
 QString Ticketstp::previewCaption(int ticketType)
@@ -459,6 +460,7 @@ void Ticketstp::Command2_Click()
         return;
     }
     adoptAsLayoutInUse();
+    markShownAsStored();
     m_host.setUseTicketLetter(letter);
     m_host.LoadFineTune(letter.at(0).unicode() - 64);
     m_host.showLetterInUse(letter);
@@ -492,11 +494,51 @@ void Ticketstp::Command3_Click()
     hide();
 }
 
+bool Ticketstp::hasUnsavedChange() const
+{
+    if (previewLayout() != m_storedLayout)
+        return true;
+    return m_layouts.TicketBuffer.TicketType == 2 && m_layouts.ExchangeRate != m_storedRate;
+}
+
+void Ticketstp::markShownAsStored()
+{
+    m_storedLayout = previewLayout();
+    m_storedRate = m_layouts.ExchangeRate;
+}
+
+bool Ticketstp::mayClose()
+{
+    if (!isVisible() || !hasUnsavedChange())
+        return true;
+    // The question of "Cancel", with the choice to keep the change.
+    const Dialogs::Answer answer = Dialogs::current().message(
+        QStringLiteral("You will lose any changes made") + CrLf +
+            QStringLiteral("to this ticket.") + CrLf + CrLf + QStringLiteral("Apply them first?"),
+        QStringLiteral("Apply changes?"), Dialogs::Icon::Exclamation,
+        Dialogs::Buttons::YesNoCancel);
+    switch (answer) {
+    case Dialogs::Answer::Yes:
+        // "Apply" hides the window once all is stored; a failure it
+        // reported keeps the window and its change.
+        Command2_Click();
+        return !isVisible();
+    case Dialogs::Answer::No:
+        hide();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Ticketstp::closeEvent(QCloseEvent* event)
 {
-    // Closing the window hides it, as "Cancel" does without the question:
-    // the window stays loaded for the next "Tag Design".
-    event->accept();
+    // Closing the window hides it once nothing unsaved goes unasked: the
+    // window stays loaded for the next "Tag Design".
+    if (mayClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void Ticketstp::showEvent(QShowEvent* event)

@@ -78,6 +78,17 @@ public:
     void Command2_Click();  // "Apply"
     void Command3_Click();  // "Cancel"
 
+    // True while the window shows a change that "Apply" has not stored: a
+    // field's style, visibility or offset, the ticket type, or the exchange
+    // rate of a dual-currency layout.
+    bool hasUnsavedChange() const;
+    // Before the shown window goes with an unsaved change, asks whether to
+    // apply it, drop it or go back to it. False when the window stays: the
+    // user went back, or the change could not be applied. Otherwise the
+    // window is hidden. A hidden window, or one without change, goes
+    // without a question.
+    bool mayClose();
+
     // ---- Dual-currency ticket ----
     void Label1_DblClick(int Index);
     void Text1_Change();
@@ -99,6 +110,8 @@ public:
     // ---- Layout and preview ----
     void ShowTicketPreview();
     void Store2TicketBuffer();
+    // The layout as the preview shows it, which "Apply" stores.
+    TicketFileRecord previewLayout() const;
     void UpdateTicket();
     void FillTicketPreview();
 
@@ -181,6 +194,9 @@ private:
     QString selectedTabCaption() const;
     // Makes the edited layout, as just stored, the program's layout in use.
     void adoptAsLayoutInUse();
+    // Takes what the window shows as stored: after a tab's layout is loaded
+    // and after "Apply".
+    void markShownAsStored();
     void reportFailure(const QString& title, const QString& text);
 
     // Places the outline, hole, perforation, barcode and fields of a ticket
@@ -199,6 +215,9 @@ private:
     std::array<bool, FieldCount> m_blankFace{};
     // The barcode's top as the layout procedure placed it.
     double m_barcodeTop = 0;
+    // What the window showed when its layout was last loaded or applied.
+    TicketFileRecord m_storedLayout;
+    float m_storedRate = 0;
     bool m_loaded = false;
     bool m_selectingTab = false;
     bool m_settingScroll = false;

@@ -270,7 +270,12 @@ void Ticketstp::ShowTicketPreview()
 
 void Ticketstp::Store2TicketBuffer()
 {
-    TicketFileRecord& layout = m_layouts.TicketBuffer;
+    m_layouts.TicketBuffer = previewLayout();
+}
+
+TicketFileRecord Ticketstp::previewLayout() const
+{
+    TicketFileRecord layout = m_layouts.TicketBuffer;
     for (int i = 0; i < FieldCount; ++i) {
         const Label* field = Label1[size_t(i)];
         layout.ShowField[i] = field->Visible() ? -1 : 0;
@@ -285,6 +290,7 @@ void Ticketstp::Store2TicketBuffer()
                                                   TicketFileRecord::ForeColourWidth);
         layout.FieldOffset[i] = FieldAdjust[size_t(i)];
     }
+    return layout;
 }
 
 void Ticketstp::UpdateTicket()

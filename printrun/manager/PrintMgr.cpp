@@ -390,8 +390,10 @@ void PrintMgr::createMissingStatistics()
 void PrintMgr::Form_Unload()
 {
     Timer1->stop();
+    // Hidden without a question: closing the window asked already, and a
+    // program ended by the access lock keeps nothing of the designer.
     if (m_designer)
-        m_designer->close();
+        m_designer->hide();
     closeTicketStats();
 }
 
@@ -420,6 +422,12 @@ void PrintMgr::endProgram()
 
 void PrintMgr::closeEvent(QCloseEvent* event)
 {
+    // An unsaved change of the layout designer is applied, dropped or gone
+    // back to, as the user answers, before the program ends.
+    if (m_designer && !m_designer->mayClose()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }

@@ -11,15 +11,7 @@ int main(int argc, char** argv)
     keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(PrintMgr::Caption);
-
-    // A second start brings the running window to the front and ends.
-    SingleInstance instance(PrintMgr::Caption);
-    if (instance.activatePrevInstance())
-        return 0;
-
-    PrintMgr window;
-    instance.setWindow(&window);
-    window.Form_Load();
-    window.show();
-    return app.exec();
+    // The run it watches, its settings and its layouts are those of its
+    // working folder, as the ticket-entry program's files are.
+    return runOncePerWorkingFolder<PrintMgr>(PrintMgr::Caption);
 }

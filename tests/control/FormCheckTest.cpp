@@ -95,9 +95,11 @@ struct Fault
 
 const Fault Faults[] = {
     {"a label beside the top of a many-line box of 160 lines",
-     [] { return besideAManyLineBox(160); }, {Print96}},
+     [] { return besideAManyLineBox(160); },
+     {Print96}},
     {"a label beside the top of a many-line box of 140 lines",
-     [] { return besideAManyLineBox(140); }, {Print96}},
+     [] { return besideAManyLineBox(140); },
+     {Print96}},
     {"a label of 400 words, taller than a page",
      [] {
          Form form;
@@ -121,7 +123,8 @@ const Fault Faults[] = {
      },
      {Print96, {600, 100}}},
     {"a right-to-left scroll area whose content is wider than its view",
-     [] { return scrollArea(true); }, {Print96}},
+     [] { return scrollArea(true); },
+     {Print96}},
     {"a label whose box overlaps a wrapping label's by 15 twips",
      [] {
          Form form;
@@ -131,9 +134,11 @@ const Fault Faults[] = {
      },
      {Print96, {600, 100}}},
     {"a label level with a short grid's top, another above it",
-     [] { return besideAGrid(Kind::FlexGrid, 3, 1500); }, {Print96}},
+     [] { return besideAGrid(Kind::FlexGrid, 3, 1500); },
+     {Print96}},
     {"a label level with the top of a data grid taller than its box",
-     [] { return besideAGrid(Kind::DataGrid, 30, 1500); }, {Print96}},
+     [] { return besideAGrid(Kind::DataGrid, 30, 1500); },
+     {Print96}},
     {"a list box of 30 entries 2400 twips wide with a label beside it",
      [] {
          Form form;
@@ -143,11 +148,14 @@ const Fault Faults[] = {
      },
      {Print96}},
     {"a scroll area's content below its view over a form control",
-     [] { return scrollArea(false); }, {Print96}},
+     [] { return scrollArea(false); },
+     {Print96}},
     {"a caption made first and a wrapping label beside it at the foot",
-     [] { return captionAtTheFoot(true); }, {Print96}},
+     [] { return captionAtTheFoot(true); },
+     {Print96}},
     {"a caption made second and a wrapping label beside it at the foot",
-     [] { return captionAtTheFoot(false); }, {Print96}},
+     [] { return captionAtTheFoot(false); },
+     {Print96}},
     {"a many-line box and a list box over pages in one row, a label beside them",
      [] {
          Form form;
@@ -213,6 +221,121 @@ const Fault Faults[] = {
      {Print96, {96, 50}}},
     {"small labels beside a long flexible grid",
      [] { return labelsBesideALongGrid(600, 40); }, {{300, 100}}},
+    {"an autosized label and a list view, each close left of another control, at Zoom 50",
+     [] {
+         Form form;
+         Control label = box(Kind::Label, 179, 600, 2208, 353, 19);
+         label.fontSize = 9;
+         label.autoSize = true;
+         form.add(label);
+         form.add(box(Kind::Label, 2556, 600, 2382, 248, 2));
+         Control list = box(Kind::ListView, 3594, 2400, 3484, 3048, 5);
+         list.columns = 2;
+         form.add(list);
+         Control text = box(Kind::TextBox, 7123, 2399, 3234, 320, 1);
+         text.fontSize = 9;
+         form.add(text);
+         return form;
+     },
+     {{96, 50}, {600, 50}}},
+    {"a label below a data grid of 8 records at Zoom 50",
+     [] {
+         Form form;
+         Control grid = box(Kind::DataGrid, 3450, 600, 3233, 1947, 8);
+         grid.columns = 2;
+         form.add(grid);
+         Control label = box(Kind::Label, 146, 2622, 10078, 474, 33);
+         label.fontSize = 11;
+         label.autoSize = true;
+         form.add(label);
+         return form;
+     },
+     {{96, 50}}},
+    {"an autosized ten-point label of three words a line, a label 15 twips right of it, at Zoom 50",
+     [] {
+         Form form;
+         Control label = box(Kind::Label, 300, 600, 2083, 314, 60);
+         label.fontSize = 10;
+         label.autoSize = true;
+         form.add(label);
+         Control beside = box(Kind::Label, 2398, 600, 2406, 247, 26);
+         beside.fontSize = 10;
+         form.add(beside);
+         return form;
+     },
+     {{96, 50}}},
+    {"the same label taller than a page, at Zoom 50",
+     [] {
+         Form form;
+         Control label = box(Kind::Label, 300, 600, 2083, 314, 500);
+         label.fontSize = 10;
+         label.autoSize = true;
+         form.add(label);
+         Control beside = box(Kind::Label, 2398, 600, 2406, 247, 26);
+         beside.fontSize = 10;
+         form.add(beside);
+         return form;
+     },
+     {{96, 50}}},
+    {"a right-to-left frame with a caption and a label, a label just right of it, at Zoom 50",
+     [] {
+         Form form;
+         form.rightToLeft = true;
+         const int frame = form.add(box(Kind::Frame, 150, 600, 3285, 1645, 2));
+         form.add(box(Kind::Label, 120, 300, 1139, 402, 1, frame));
+         form.add(box(Kind::Label, 3448, 591, 3203, 588, 4));
+         return form;
+     },
+     {{96, 50}, {600, 50}}},
+    {"six-point labels in rows beside a long grid's top, more rows than a page holds",
+     [] {
+         Form form;
+         form.add(box(Kind::FlexGrid, 300, 300, 3000, 14500, 120));
+         for (int row = 0; row < 70; ++row) {
+             for (int col = 0; col < 2; ++col) {
+                 Control label = box(Kind::Label, 3600 + 1500 * col, 300 + 205 * row, 1400, 200, 1);
+                 label.fontSize = 6;
+                 form.add(label);
+             }
+         }
+         return form;
+     },
+     {Print96, {600, 100}}},
+    {"many-line boxes of one-word lines beside a long grid and beside each other",
+     [] {
+         Form form;
+         form.add(box(Kind::FlexGrid, 300, 300, 3300, 13000, 200));
+         // One-word lines that just fit their boxes.
+         Control first = box(Kind::ManyLines, 3800, 3000, 1200, 400, 12);
+         first.fontSize = 13;
+         form.add(first);
+         Control other = box(Kind::ManyLines, 5300, 300, 1200, 400, 30);
+         other.fontSize = 13;
+         form.add(other);
+         return form;
+     },
+     {Print96, {600, 100}}},
+    {"list-box and list-view entries of several lines",
+     [] {
+         Form form;
+         Control list = box(Kind::ListBox, 300, 600, 1500, 3000, 12);
+         list.wordsPerLine = 3;
+         form.add(list);
+         Control view = box(Kind::ListView, 2400, 600, 4500, 3000, 12);
+         view.wordsPerLine = 3;
+         form.add(view);
+         return form;
+     },
+     {Print96, {600, 100}}},
+    {"a many-line box just below a list box about a page high, a data grid level with the list",
+     [] {
+         Form form;
+         form.add(box(Kind::DataGrid, 300, 19632, 4000, 3000, 60));
+         form.add(box(Kind::ListBox, 7677, 19632, 3017, 12199, 56));
+         form.add(box(Kind::ManyLines, 7677, 19632 + 12199 + 31, 3017, 500, 2));
+         return form;
+     },
+     {Print96, {600, 100}}},
     {"a frame of check boxes crossing the foot",
      [] {
          Form form;
@@ -222,6 +345,63 @@ const Fault Faults[] = {
          return form;
      },
      {Print96}},
+    {"a frame whose box ends at the foot, a wrapping label above its other children",
+     [] {
+         Form form;
+         const int frame = form.add(box(Kind::Frame, 300, 12900, 6000, 1650, 1));
+         form.add(box(Kind::Label, 200, 300, 5500, 285, 40, frame));
+         for (int k = 1; k < 4; ++k)
+             form.add(box(Kind::Label, 200, 300 + 350 * k, 5000, 285, 2, frame));
+         return form;
+     },
+     {Print96, {600, 100}}},
+    {"a frame crossing the foot far below a label",
+     [] {
+         Form form;
+         form.add(box(Kind::Label, 300, 600, 3000, 285, 2));
+         const int frame = form.add(box(Kind::Frame, 300, 13650, 4000, 1650, 1));
+         form.add(box(Kind::CheckBox, 200, 400, 3000, 300, 2, frame));
+         return form;
+     },
+     {Print96, {600, 100}}},
+    {"a frame at the foot holding a long label and one below it, a long list beside it",
+     [] {
+         Form form;
+         const int frame = form.add(box(Kind::Frame, 300, 14000, 4500, 1500, 1));
+         Control grown = box(Kind::Label, 150, 300, 1400, 400, 60, frame);
+         grown.fontSize = 14;
+         form.add(grown);
+         form.add(box(Kind::Label, 150, 1000, 1400, 285, 2, frame));
+         form.add(box(Kind::ListBox, 5200, 14000, 3000, 1500, 88));
+         return form;
+     },
+     {Print96, {600, 100}}},
+    {"a frame beside a label of three pages, a label in it longer than a page, one below that",
+     [] {
+         Form form;
+         const int frame = form.add(box(Kind::Frame, 4000, 1000, 4500, 2000, 1));
+         form.add(box(Kind::Label, 300, 1010, 1500, 285, 400));
+         Control grown = box(Kind::Label, 150, 300, 1400, 400, 45, frame);
+         grown.fontSize = 18;
+         form.add(grown);
+         form.add(box(Kind::Label, 150, 1000, 1400, 285, 2, frame));
+         return form;
+     },
+     {Print96, {600, 100}}},
+    {"a frame beside a group whose long label sends the label below it to the next page",
+     [] {
+         Form form;
+         const int group = form.add(box(Kind::GroupBox, 375, 11000, 4485, 1752, 0));
+         Control grown = box(Kind::Label, 2240, 590, 1756, 462, 33, group);
+         grown.fontSize = 16;
+         form.add(grown);
+         form.add(box(Kind::Label, 120, 602, 1676, 302, 1, group));
+         const int frame = form.add(box(Kind::Frame, 5355, 11000, 5235, 1984, 1));
+         form.add(box(Kind::Label, 120, 300, 1264, 499, 1, frame));
+         form.add(box(Kind::Label, 120, 1206, 2139, 318, 2, frame));
+         return form;
+     },
+     {Print96, {600, 100}}},
 };
 
 // Seeds whose forms hold, between them, every kind of control and

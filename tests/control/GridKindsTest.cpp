@@ -12,6 +12,7 @@
 #include "platform/controls/FileListBox.h"
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/FormMember.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/gdi/DeviceContext.h"
 
@@ -197,6 +198,46 @@ TEST_F(GridKinds, EachTypeNamePrintsByItsOwnRules)
         if (QLatin1String(c.typeName) == QLatin1String("DBGrid"))
             dbGridPitch = pitch;
         EXPECT_EQ(pitch - dbGridPitch, c.extraRowPx);
+    }
+}
+
+// At Zoom 50 the printed rows of grids and lists stand half as far
+// apart as at Zoom 100, each row's rounding aside: their padding shrinks
+// with the text.
+TEST_F(GridKinds, PrintedRowsAtZoom50AreHalfAsHigh)
+{
+    struct Case
+    {
+        const char* name;
+        Build build;
+    };
+    const Case cases[] = {
+        {"data grid", [](GridKinds& t, QWidget* f) { t.fillDataGrid(new DataGrid(f)); }},
+        {"flexible grid", [](GridKinds&, QWidget* f) { fillFlexGrid(new FlexGrid(f)); }},
+        {"list view", [](GridKinds&, QWidget* f) { fillListView(new ListView(f)); }},
+        {"list box",
+         [](GridKinds&, QWidget* f) {
+             auto* list = new ListBox(f);
+             list->Move(300, 600, 6000, 1500);
+             for (int i = 1; i <= 3; ++i)
+                 list->AddItem(QStringLiteral("Rec %1").arg(i));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int pitch[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            freshForm();
+            c.build(*this, m_form.get());
+            m_control->setGridToFit(Zentrel::None);
+            m_control->setZoom(qint16(i == 0 ? 100 : 50));
+            ASSERT_TRUE(m_control->LVPrint());
+            const QList<GdiCall> recs = printed(QStringLiteral("DrawText"), QStringLiteral("Rec \\d"));
+            ASSERT_EQ(recs.size(), 3);
+            pitch[i] = recs[2].rect.top - recs[0].rect.top;
+        }
+        // Two rows, each rounded to within half a pixel at either zoom.
+        EXPECT_NEAR(pitch[1], pitch[0] / 2.0, 1.5);
     }
 }
 

@@ -180,46 +180,72 @@ TEST_F(GrownText, OnlyTextBelowItsOwnBoxMovesWhatStandsBelowIt)
 
 // Every line and entry prints once, and none below where the foot margin
 // starts or over the footer.
+// Each page but the last ends less than a line above its foot, and costs
+// a few text layouts, not one for each line it holds.
+void expectPagesFilled(const QList<Word>& words, const Job& job, qint64 layouts)
+{
+    const int pages = InkPages::pageCount(words);
+    const Word first = InkPages::find(words, QStringLiteral("001"));
+    const double step = InkPages::find(words, QStringLiteral("002")).box.top() - first.box.top();
+    ASSERT_GT(step, 0.0);
+    for (int page = 1; page < pages; ++page) {
+        double foot = job.footTop(page);
+        double lowest = 0;
+        for (const Word& word : InkPages::wordsOn(words, page, QString())) {
+            if (word.text == QLatin1String("Page"))
+                foot = std::min(foot, word.box.top());
+            else if (word.text.size() == 3 && word.text.toInt() > 0)
+                lowest = std::max(lowest, word.box.bottom());
+        }
+        EXPECT_LT(foot - lowest, step) << "page " << page;
+    }
+    EXPECT_LE(layouts, 8 * pages);
+}
+
 TEST_F(GrownText, NothingPrintsOverThePageFoot)
 {
     QStringList lines;
     for (int n = 1; n <= 120; ++n)
         lines << lineText(n).mid(11);
-    const std::tuple<const char*, std::function<void(GrownText&)>, int> cases[] = {
+    // The last: whether each page but the last is filled to within a line of
+    // its foot, with the page's lines found in a few text layouts.
+    const std::tuple<const char*, std::function<void(GrownText&)>, int, bool> cases[] = {
         {"a many-line box over pages",
          [&](GrownText& t) {
              t.add<MultiLineTextBox>("Lines", 300, 2100, 6000, 3000)->setText(lines.join('\n'));
          },
-         120},
+         120, true},
         {"a list box at the foot",
          [](GrownText& t) {
              auto* list = t.add<ListBox>("Sizes", 300, 13800, 2400, 1800);
              for (int k = 1; k <= 30; ++k)
                  list->AddItem(QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0')));
          },
-         30},
+         30, false},
         {"wrapping labels near the foot",
          [](GrownText& t) {
              for (int k = 0; k < 3; ++k)
                  t.text<Label>("Near", 14200 + 250 * k, 300 + 2200 * k, 2000, 285,
                                QStringLiteral("00%1 0%1 %1").arg(k + 1) + Wrapping);
          },
-         3},
+         3, false},
         {"wrapping check-box captions near the foot",
          [](GrownText& t) {
              for (int k = 0; k < 3; ++k)
                  t.text<CheckBox>("Near", 14300 + 200 * k, 300 + 2200 * k, 2000, 255,
                                   QStringLiteral("00%1 0%1 %1").arg(k + 1) + Wrapping);
          },
-         3},
+         3, false},
     };
-    for (const auto& [name, build, count] : cases) {
+    for (const auto& [name, build, count, fills] : cases) {
         for (const Job& job : Jobs) {
             SCOPED_TRACE(testing::Message()
                          << name << " at " << job.dpi << " dpi, Zoom " << job.zoom);
             startAt(job.dpi);
             build(*this);
+            const qint64 layoutsBefore = JobContext::textLayouts();
             const QList<Word> words = print(job);
+            const qint64 layouts = JobContext::textLayouts() - layoutsBefore;
             QStringList numbers;
             for (int page = 1; page <= InkPages::pageCount(words); ++page) {
                 double foot = job.footTop(page);
@@ -236,6 +262,8 @@ TEST_F(GrownText, NothingPrintsOverThePageFoot)
             }
             EXPECT_EQ(numbers.size(), count);
             EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), count);
+            if (fills)
+                expectPagesFilled(words, job, layouts);
         }
     }
 }

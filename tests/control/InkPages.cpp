@@ -120,14 +120,14 @@ int lastInkRow(const QImage& image, const QRect& area, int darkerThan)
     return -1;
 }
 
-QList<QPair<int, int>> inkRuns(const QImage& image, const QRect& area)
+QList<QPair<int, int>> inkRuns(const QImage& image, const QRect& area, int darkerThan)
 {
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     QList<QPair<int, int>> runs;
     int start = -1;
     const int bottom = std::min(grey.height() - 1, area.bottom());
     for (int y = std::max(0, area.top()); y <= bottom + 1; ++y) {
-        const bool ink = y <= bottom && rowHasInk(grey, y, area);
+        const bool ink = y <= bottom && rowHasInk(grey, y, area, darkerThan);
         if (ink && start < 0)
             start = y;
         if (!ink && start >= 0) {

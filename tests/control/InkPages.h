@@ -47,6 +47,6 @@ int firstInkRow(const QImage& image, const QRect& area, int darkerThan = 128);
 int lastInkRow(const QImage& image, const QRect& area, int darkerThan = 128);
 // The runs of rows inside `area` that hold ink, top to bottom, each as its
 // first and last row: one run per line of text in a column.
-QList<QPair<int, int>> inkRuns(const QImage& image, const QRect& area);
+QList<QPair<int, int>> inkRuns(const QImage& image, const QRect& area, int darkerThan = 128);
 
 } // namespace InkPages

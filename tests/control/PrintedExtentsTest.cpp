@@ -15,6 +15,7 @@
 #include "platform/controls/Frame.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/RichTextBox.h"
 
 using namespace platform;
 using InkPages::Word;
@@ -327,6 +328,42 @@ TEST_F(PrintedExtents, EveryControlPrintsOnceInsideTheBandAndClearOfItsNeighbour
              const Word note = p.only(QStringLiteral("Note"));
              EXPECT_EQ(note.page, frame.page);
              EXPECT_NEAR(note.box.top() - frame.box.top(), p.job.px(1200), p.job.px(150));
+         }},
+        {"a many-line box taller than a page starts above the foot where its first line fits", Both,
+         [](PrintedExtents& t) {
+             t.add<MultiLineTextBox>("Lines", 300, 14200, 6000, 16000)
+                 ->setText(numbered(QStringLiteral("Line"), 100, QStringLiteral("\n")));
+         },
+         [](const Printed& p) {
+             p.expectNumbered(QStringLiteral("Line"), 100);
+             EXPECT_EQ(p.only(QStringLiteral("Line001")).page, 1);
+         }},
+        {"a list box running two pages past the many-line box beside it prints every entry", Both,
+         [](PrintedExtents& t) {
+             t.add<MultiLineTextBox>("Lines", 300, 600, 3000, 3000)
+                 ->setText(numbered(QStringLiteral("Line"), 120, QStringLiteral("\n")));
+             auto* list = t.add<ListBox>("Long", 3600, 600, 3000, 7000);
+             for (int k = 1; k <= 300; ++k)
+                 list->AddItem(QStringLiteral("Entry%1").arg(k, 3, 10, QLatin1Char('0')));
+         },
+         [](const Printed& p) {
+             p.expectNumbered(QStringLiteral("Line"), 120);
+             p.expectNumbered(QStringLiteral("Entry"), 300);
+             EXPECT_GE(p.only(QStringLiteral("Entry300")).page,
+                       p.only(QStringLiteral("Line120")).page + 2);
+         }},
+        {"a label below a rich-text box whose paragraphs run past its box prints below them", Both,
+         [](PrintedExtents& t) {
+             t.add<RichTextBox>("Rich", 300, 2000, 6000, 1500)
+                 ->setText(numbered(QStringLiteral("Para"), 20, QStringLiteral("\n")));
+             t.text<Label>("After", 300, 3500, 3000, 285, QStringLiteral("After"));
+         },
+         [](const Printed& p) {
+             p.expectNumbered(QStringLiteral("Para"), 20);
+             const Word last = p.only(QStringLiteral("Para020"));
+             const Word after = p.only(QStringLiteral("After"));
+             EXPECT_EQ(after.page, last.page);
+             EXPECT_GE(after.box.top(), last.box.bottom());
          }},
         {"a frame whose box would cross the foot starts the next page with its check boxes", Both,
          [](PrintedExtents& t) {

@@ -242,8 +242,8 @@ TEST_F(PrintedPlaces, ASlopedLineKeepsItsEnds)
 }
 
 // The first control on the page: TopMarginPx + 20 + its Top, all at the
-// zoom; a label's cell starts one pixel lower and fills from 4 pen units
-// below that.
+// zoom; a label's cell starts one pixel lower and fills from 4 pen units,
+// at the zoom, below that.
 TEST_F(PrintedPlaces, TheFirstControlsTopFollowsTheMarginAndItsTop)
 {
     struct Case
@@ -263,7 +263,7 @@ TEST_F(PrintedPlaces, TheFirstControlsTopFollowsTheMarginAndItsTop)
         const double scale = c.zoom / 100.0;
         const int cellTop =
             nearest(marginPx(c.topMargin, 567.0 / 5, scale) + 20 + c.top / Tpp * scale) + 1;
-        EXPECT_EQ(fillOf(QStringLiteral("First")).top, nearest(cellTop + 4 * Pps));
+        EXPECT_EQ(fillOf(QStringLiteral("First")).top, nearest(cellTop + 4 * Pps * scale));
     }
 }
 

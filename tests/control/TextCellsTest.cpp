@@ -4,6 +4,7 @@
 // that carry the printed rows and breaks. Read off printed PDFs by the
 // poppler tools and off the preview pages' ink.
 #include <QStandardItemModel>
+#include <QTransform>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -222,11 +223,13 @@ TEST_F(TextCells, TallCellsAreWholeAndWhatFollowsStandsBelowThem)
 }
 
 // Check boxes and option buttons, one in a frame: each glyph's ink lies on
-// its caption's line, and below the frame's caption, at each resolution
-// and zoom.
+// its caption's line, and below the frame's caption, and leaves its caption
+// whole (a blank column between the glyph and the caption's first ink,
+// which starts at its word's box), at each resolution and zoom.
 TEST_F(TextCells, GlyphsStandOnTheirCaptionsLine)
 {
-    for (const auto& [dpi, zoom] : {std::pair{96.0, 100}, {96.0, 50}, {600.0, 100}}) {
+    for (const auto& [dpi, zoom] :
+         {std::pair{96.0, 100}, {96.0, 50}, {300.0, 100}, {600.0, 100}}) {
         {
             SCOPED_TRACE(testing::Message() << dpi << " dpi, Zoom " << zoom);
             startAt(dpi);
@@ -268,6 +271,16 @@ TEST_F(TextCells, GlyphsStandOnTheirCaptionsLine)
                 ASSERT_GE(top, 0) << caption;
                 EXPECT_GE(top, text.top() - 2) << caption;
                 EXPECT_LE(InkPages::lastInkRow(page, glyphArea, 224), text.bottom() + 2) << caption;
+                // The runs of inked columns along the caption's line (rows
+                // of the page turned over its diagonal): the glyph's, then
+                // the caption's letters.
+                const QImage across = page.transformed(QTransform(0, 1, 1, 0, 0, 0));
+                const QRect line(qRound(text.top()), from, qRound(text.height()),
+                                 qRound(text.right()) - from);
+                const QList<QPair<int, int>> runs = InkPages::inkRuns(across, line, 224);
+                ASSERT_GE(runs.size(), 2) << caption;
+                EXPECT_LT(runs[0].second, text.left()) << caption;
+                EXPECT_LE(runs[1].first, text.left() + text.height() / 6) << caption;
                 if (QLatin1String(caption) == QLatin1String("Ironed")) {
                     EXPECT_GT(top, InkPages::find(words, QStringLiteral("Care")).box.bottom());
                 }

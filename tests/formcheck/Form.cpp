@@ -49,12 +49,16 @@ QStringList Form::tokens(int index) const
     int count = c.words;
     switch (c.kind) {
     case Kind::ManyLines:
+    case Kind::ListBox:
         count = c.words * c.wordsPerLine;
         break;
     case Kind::FlexGrid:
         count = c.words * c.columns;
         break;
     case Kind::ListView:
+        // The headers and the rows, each row's first cell of wordsPerLine.
+        count = c.columns + c.words * (c.columns - 1 + c.wordsPerLine);
+        break;
     case Kind::DataGrid:
         count = (c.words + 1) * c.columns; // the headers and the rows
         break;
@@ -464,6 +468,12 @@ QString textOf(const QStringList& words, int from, int count)
     return words.mid(from, count).join(QLatin1Char(' '));
 }
 
+// A list entry of a word a line.
+QString linesOf(const QStringList& words, int from, int count)
+{
+    return words.mid(from, count).join(QLatin1Char('\n'));
+}
+
 // The control's colour as a colour value (0x00BBGGRR).
 qint32 colourValue(int index)
 {
@@ -536,8 +546,8 @@ QWidget* makeWidget(const Form& form, int index, QWidget* parent,
         return nullptr;
     case Kind::ListBox: {
         auto* list = placed(new ListBox(parent), c, index);
-        for (const QString& word : words)
-            list->AddItem(word);
+        for (int entry = 0; entry < c.words; ++entry)
+            list->AddItem(linesOf(words, entry * c.wordsPerLine, c.wordsPerLine));
         list->setRightToLeft(c.rightToLeft);
         return nullptr;
     }
@@ -545,8 +555,12 @@ QWidget* makeWidget(const Form& form, int index, QWidget* parent,
         auto* list = placed(new ListView(parent), c, index);
         for (int col = 0; col < c.columns; ++col)
             list->addColumnHeader(words[col], (c.width - 60) / c.columns);
-        for (int r = 1; r <= c.words; ++r)
-            list->addItem(words[r * c.columns], words.mid(r * c.columns + 1, c.columns - 1));
+        const int perRow = c.columns - 1 + c.wordsPerLine;
+        for (int r = 0; r < c.words; ++r) {
+            const int first = c.columns + r * perRow;
+            list->addItem(linesOf(words, first, c.wordsPerLine),
+                          words.mid(first + c.wordsPerLine, c.columns - 1));
+        }
         return nullptr;
     }
     case Kind::FlexGrid:

@@ -50,7 +50,7 @@ struct Control
     // How many words: a caption's or a text's; a many-line box's, list's or
     // grid's count of lines, entries or rows.
     int words = 1;
-    int wordsPerLine = 1; // a many-line box's
+    int wordsPerLine = 1; // words on a many-line box's line; lines of a list entry
     int columns = 1;      // grids and list views
     // A scroll area's content size in twips.
     int contentWidth = 0;

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 
 namespace FormCheck {
@@ -57,8 +58,9 @@ public:
     QStringList run()
     {
         if (m_printed.pdf.isEmpty())
-            return {QStringLiteral("no PDF was printed (the job returned %1)")
-                        .arg(m_printed.reported ? QStringLiteral("True") : QStringLiteral("False"))};
+            return {
+                QStringLiteral("no PDF was printed (the job returned %1)")
+                    .arg(m_printed.reported ? QStringLiteral("True") : QStringLiteral("False"))};
         tokens();
         band();
         ink();
@@ -66,6 +68,7 @@ public:
         order();
         level();
         distances();
+        pageTops();
         across();
         return m_faults;
     }
@@ -128,7 +131,8 @@ private:
     void tokens()
     {
         for (const Word& w : m_stray)
-            fault(QStringLiteral("a word of no control, \"%1\", on page %2").arg(w.text).arg(w.page));
+            fault(
+                QStringLiteral("a word of no control, \"%1\", on page %2").arg(w.text).arg(w.page));
         if (!m_printed.reported)
             return; // a job that says it failed need not have printed all
         for (int i = 0; i < m_form.controls.size(); ++i) {
@@ -137,7 +141,8 @@ private:
                 ++seen[w.text];
             // A grid's header row starts each page the grid prints on.
             const QStringList all = m_form.tokens(i);
-            const int headers = isGridLike(m_form.controls[i].kind) ? m_form.controls[i].columns : 0;
+            const int headers =
+                isGridLike(m_form.controls[i].kind) ? m_form.controls[i].columns : 0;
             QSet<int> bodyPages;
             for (const Word& w : m_of[i])
                 if (!all.mid(0, headers).contains(w.text))
@@ -151,11 +156,12 @@ private:
                     twice << all[k];
             }
             if (!missing.isEmpty())
-                fault(QStringLiteral("%1: %2 of its %3 words not printed (%4), the job returned True")
-                          .arg(nameOf(m_form, i))
-                          .arg(missing.size())
-                          .arg(m_form.tokens(i).size())
-                          .arg(shortList(missing)));
+                fault(
+                    QStringLiteral("%1: %2 of its %3 words not printed (%4), the job returned True")
+                        .arg(nameOf(m_form, i))
+                        .arg(missing.size())
+                        .arg(m_form.tokens(i).size())
+                        .arg(shortList(missing)));
             if (!twice.isEmpty())
                 fault(QStringLiteral("%1: words printed more than once (%2)")
                           .arg(nameOf(m_form, i), shortList(twice)));
@@ -257,9 +263,9 @@ private:
                 if (w.page != page || box.width() < 4 || cutByItsBox(i, w))
                     continue;
                 const int quarter = box.width() / 4;
-                const QRect ends[] = {QRect(box.left(), box.top(), quarter, box.height()),
-                                      QRect(box.right() - quarter, box.top(), quarter + 1,
-                                            box.height())};
+                const QRect ends[] = {
+                    QRect(box.left(), box.top(), quarter, box.height()),
+                    QRect(box.right() - quarter, box.top(), quarter + 1, box.height())};
                 if (InkPages::firstInkRow(image, ends[0]) < 0 ||
                     InkPages::firstInkRow(image, ends[1]) < 0) {
                     fault(QStringLiteral("%1: %2 on page %3 is covered")
@@ -271,13 +277,15 @@ private:
         }
     }
 
+    // A frame's grey border (128) counts as ink in the margins.
+    static constexpr int MarginInk = 160;
     static int firstInkOutside(const QImage& image, const QRect& area, const QList<QRect>& spared)
     {
         for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom());
              ++y) {
             const uchar* line = image.constScanLine(y);
             for (int x = 0; x < image.width(); ++x) {
-                if (line[x] < 128 && !spared[0].contains(x, y) && !spared[1].contains(x, y))
+                if (line[x] < MarginInk && !spared[0].contains(x, y) && !spared[1].contains(x, y))
                     return y;
             }
         }
@@ -314,6 +322,34 @@ private:
                                       .arg(x.text, y.text));
                         }
                     }
+                }
+            }
+            ownOverlaps(a);
+        }
+    }
+    // Nor two words of one control (a line or an entry drawn over the one
+    // before it).
+    void ownOverlaps(int a)
+    {
+        QList<Word> words = m_of[a];
+        std::sort(words.begin(), words.end(), [](const Word& x, const Word& y) {
+            return std::pair(x.page, x.box.top()) < std::pair(y.page, y.box.top());
+        });
+        for (qsizetype m = 0; m < words.size(); ++m) {
+            const Word& x = words[m];
+            for (qsizetype n = m + 1; n < words.size(); ++n) {
+                const Word& y = words[n];
+                if (y.page != x.page || y.box.top() >= x.box.bottom())
+                    break;
+                if (cutByItsBox(a, x) || cutByItsBox(a, y))
+                    continue;
+                const QRectF both = x.box & y.box;
+                if (both.width() > m_slack &&
+                    both.height() > 0.3 * std::min(x.box.height(), y.box.height())) {
+                    fault(QStringLiteral("%1: %2 and %3 print over each other on page %4")
+                              .arg(nameOf(m_form, a), x.text, y.text)
+                              .arg(x.page));
+                    return;
                 }
             }
         }
@@ -361,9 +397,9 @@ private:
         case Kind::CheckBox:
         case Kind::OptionButton: {
             const Extent& e = m_extent[index];
-            return e.words > 0 && (e.lastPage != e.firstPage ||
-                                   e.lastBottom - e.firstTop > m_job.px(c.height) -
-                                                                   0.5 * e.first.box.height());
+            return e.words > 0 &&
+                   (e.lastPage != e.firstPage ||
+                    e.lastBottom - e.firstTop > m_job.px(c.height) - 0.5 * e.first.box.height());
         }
         default:
             return true;
@@ -412,8 +448,8 @@ private:
                 const Extent& y = m_extent[b];
                 if (x.words == 0 || y.words == 0 || a == b)
                     continue;
-                if (above(a, b) && !before(x.lastPage, x.lastBottom - touchingPx(), y.firstPage,
-                                           y.firstTop))
+                if (above(a, b) &&
+                    !before(x.lastPage, x.lastBottom - touchingPx(), y.firstPage, y.firstTop))
                     fault(QStringLiteral("%1 stands above %2 but its word %3 prints on page %4 at "
                                          "%5, below %6 on page %7 at %8")
                               .arg(nameOf(m_form, a), nameOf(m_form, b), lastWord(a))
@@ -422,7 +458,8 @@ private:
                               .arg(y.first.text)
                               .arg(y.firstPage)
                               .arg(y.firstTop, 0, 'f', 1));
-                if (m_form.controls[a].kind == Kind::Frame && contains(a, b) && !belowOverPages(b) &&
+                if (m_form.controls[a].kind == Kind::Frame && contains(a, b) &&
+                    !followsChildOverPages(a, b) &&
                     (y.firstPage != x.firstPage ||
                      (y.lastPage != x.firstPage && y.lastPage == y.firstPage) ||
                      y.firstTop < x.firstTop - m_slack))
@@ -478,12 +515,49 @@ private:
     bool belowOverPages(int index) const
     {
         for (int a = 0; a < m_form.controls.size(); ++a) {
-            if (a != index && m_extent[a].words > 0 && m_extent[a].lastPage != m_extent[a].firstPage &&
-                !contains(a, index) &&
+            if (a != index && m_extent[a].words > 0 &&
+                m_extent[a].lastPage != m_extent[a].firstPage && !contains(a, index) &&
                 m_form.formBox(index).top >= m_form.formBox(a).bottom - Touching)
                 return true;
         }
         return false;
+    }
+
+    // Whether child `index` of `frame` stands below the box of another of
+    // its children (in any columns) that prints over pages, and starts on
+    // that one's last page; or below one that grows so tall that the frame
+    // down to `index` is taller than a page, and starts the next page. What
+    // stands outside the frame moves the frame, and the children with it.
+    bool followsChildOverPages(int frame, int index) const
+    {
+        const Extent& y = m_extent[index];
+        for (int a = 0; a < m_form.controls.size(); ++a) {
+            const Extent& e = m_extent[a];
+            if (a == index || e.words == 0 || !contains(frame, a) || contains(a, index) ||
+                m_form.formBox(index).top < m_form.formBox(a).bottom - Touching)
+                continue;
+            if (e.lastPage != e.firstPage && e.lastPage == y.firstPage)
+                return true;
+            if (e.lastPage == e.firstPage && y.firstPage == e.lastPage + 1 &&
+                overPageTall(frame, a, index))
+                return true;
+        }
+        return false;
+    }
+    // Whether `frame` starts its page at the top of the band, and child
+    // `grown` above child `index` ends its printing there so low that
+    // `index` no longer fits above the foot.
+    bool overPageTall(int frame, int grown, int index) const
+    {
+        const Extent& f = m_extent[frame];
+        const Extent& e = m_extent[grown];
+        const Form::Box g = m_form.formBox(grown), b = m_form.formBox(index);
+        const bool atTop = f.firstTop <= topLimit(f.firstPage) + 2 * f.first.box.height() +
+                                             m_job.px(300);
+        // A line's room for the cell below its last word.
+        return atTop && e.lastPage == f.firstPage &&
+               e.lastBottom + e.first.box.height() + m_job.px(std::max(0, b.bottom - g.bottom)) >
+                   footLimit(e.lastPage) - touchingPx();
     }
 
     // Controls of one row: level ones print level and on one page (save
@@ -499,7 +573,8 @@ private:
                 if (x.words == 0 || y.words == 0 || std::abs(apart) > 3 * 15 || sameColumns(a, b) ||
                     contains(a, b) || contains(b, a))
                     continue;
-                const QString pair = nameOf(m_form, a) + QStringLiteral(" and ") + nameOf(m_form, b);
+                const QString pair =
+                    nameOf(m_form, a) + QStringLiteral(" and ") + nameOf(m_form, b);
                 if (overPagesAbove(a) != overPagesAbove(b) || followsGridBeside(a, b))
                     continue;
                 if (x.firstPage != y.firstPage) {
@@ -532,8 +607,51 @@ private:
         }
     }
 
+    // A control that starts a page below nothing printed there starts at
+    // the top of the page's band (inside its containers, at its place in
+    // them): no form distance from what printed on an earlier page.
+    void pageTops()
+    {
+        for (int b = 0; b < m_form.controls.size(); ++b) {
+            const Extent& y = m_extent[b];
+            if (y.words == 0 || y.firstPage == 1 || m_form.scrollAreaOf(b) >= 0 || printedAbove(b))
+                continue;
+            int outer = b;
+            while (m_form.controls[outer].parent >= 0)
+                outer = m_form.controls[outer].parent;
+            const double depth = m_job.px(m_form.formBox(b).top - m_form.formBox(outer).top);
+            // A line's room, and a letter's for a frame's caption in its row
+            // kept clear of the title.
+            const double highest = topLimit(y.firstPage) + depth + room(b) + m_job.px(300) +
+                                   y.first.box.height();
+            if (y.firstTop > highest + m_slack)
+                fault(QStringLiteral("%1 starts page %2 at %3 below nothing printed there, %4 px "
+                                     "below the page's top")
+                          .arg(nameOf(m_form, b))
+                          .arg(y.firstPage)
+                          .arg(y.firstTop, 0, 'f', 1)
+                          .arg(y.firstTop - highest, 0, 'f', 1));
+        }
+    }
+    // Whether a word of another control prints above b's first word on its
+    // page.
+    bool printedAbove(int b) const
+    {
+        const Extent& y = m_extent[b];
+        for (int a = 0; a < m_form.controls.size(); ++a) {
+            if (a == b)
+                continue;
+            for (const Word& w : m_of[a]) {
+                if (w.page == y.firstPage && w.box.top() < y.firstTop - m_slack)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     // Across, every place is the form's: controls that print their first
-    // word alike print it as far apart as they stand (left to right forms).
+    // word alike print it as far apart as they stand (left to right forms),
+    // on the first page or both on later ones.
     void across()
     {
         if (m_form.rightToLeft)
@@ -542,7 +660,9 @@ private:
             for (int b = a + 1; b < m_form.controls.size(); ++b) {
                 const Extent& x = m_extent[a];
                 const Extent& y = m_extent[b];
-                if (x.words == 0 || y.words == 0 || style(a) != style(b))
+                // The first page's margins are of its own rounding.
+                if (x.words == 0 || y.words == 0 || style(a) != style(b) ||
+                    (x.firstPage == 1) != (y.firstPage == 1))
                     continue;
                 const int apart = m_form.formBox(b).left - m_form.formBox(a).left;
                 const double printed = y.first.box.left() - x.first.box.left();
@@ -592,7 +712,8 @@ private:
                     continue;
                 // Below a grid as well, it follows the grid's end, no higher
                 // than the text.
-                const int gap = followsGrid(b) ? 0 : relationBox(b, a).top - relationBox(a, b).bottom;
+                const int gap =
+                    followsGrid(b) ? 0 : relationBox(b, a).top - relationBox(a, b).bottom;
                 if (!isGridLike(m_form.controls[a].kind) &&
                     y.firstTop < x.lastBottom + m_job.px(gap) - m_slack)
                     fault(QStringLiteral("%1 stands %2 twips below %3 but prints %4 px below its "
@@ -615,7 +736,45 @@ private:
                 }
             }
             notTooLow(b);
+            notTooLate(b);
         }
+    }
+
+    // Beside a control that prints over pages, one that does not fit its
+    // page starts the next in its own columns: no later than the page after
+    // the end of what stands above it there, or above a control of its row.
+    void notTooLate(int b)
+    {
+        const Extent& y = m_extent[b];
+        int beside = -1;
+        for (int g = 0; g < m_form.controls.size(); ++g) {
+            const Extent& e = m_extent[g];
+            const Form::Box boxG = relationBox(g, b), boxB = relationBox(b, g);
+            if (g != b && e.words > 0 && e.lastPage > e.firstPage + 1 && !sameColumns(g, b) &&
+                !contains(g, b) && !contains(b, g) && boxG.top <= boxB.top &&
+                boxB.top < boxG.bottom - Touching && y.firstPage > e.firstPage)
+                beside = g;
+        }
+        if (beside < 0)
+            return;
+        int latest = -1;
+        for (int c = 0; c < m_form.controls.size(); ++c) {
+            if (c != b && (sameColumns(b, c) ||
+                           std::abs(m_form.formBox(c).top - m_form.formBox(b).top) > 3 * 15))
+                continue;
+            if (belowOverPages(c))
+                return;
+            for (int a = 0; a < m_form.controls.size(); ++a) {
+                if (m_extent[a].words > 0 && above(a, c))
+                    latest = std::max(latest, m_extent[a].lastPage);
+            }
+        }
+        if (latest >= 0 && y.firstPage > latest + 1)
+            fault(QStringLiteral("%1 stands beside %2 but starts on page %3, after what stands "
+                                 "above it ends on page %4")
+                      .arg(nameOf(m_form, b), nameOf(m_form, beside))
+                      .arg(y.firstPage)
+                      .arg(latest));
     }
 
     // Nor further from the controls it stands below or beside than the
@@ -626,17 +785,48 @@ private:
     // place in its box.
     void notTooLow(int b)
     {
+        QString anchor;
+        const double lowest = lowestPlace(b, -1, &anchor);
+        const Extent& y = m_extent[b];
+        if (lowest >= 0 && y.firstTop > lowest + room(b) + m_slack)
+            fault(QStringLiteral("%1 prints at %2 on page %3, %4 px lower than %5 puts it")
+                      .arg(nameOf(m_form, b))
+                      .arg(y.firstTop, 0, 'f', 1)
+                      .arg(y.firstPage)
+                      .arg(y.firstTop - lowest - room(b), 0, 'f', 1)
+                      .arg(anchor));
+    }
+    // Whether nothing but `asking` holds `a` lower than it prints.
+    bool placedFreely(int a, int asking) const
+    {
+        const double lowest = lowestPlace(a, asking, nullptr);
+        return lowest < 0 || m_extent[a].firstTop <= lowest + room(a) + m_slack;
+    }
+    double room(int b) const
+    {
+        return std::max(m_extent[b].first.box.height(), m_job.px(m_form.controls[b].height) / 2);
+    }
+
+    // The lowest first top that the controls `b` stands below or beside
+    // give it, -1 for none; `asking` is left out. A control of its row that
+    // stands lower on the form holds it only where that one is itself no
+    // lower than what it stands by puts it: two controls of a row moved
+    // down together do not hold each other there.
+    double lowestPlace(int b, int asking, QString* anchor) const
+    {
         const Extent& y = m_extent[b];
         double lowest = -1;
-        QString anchor;
         for (int a = 0; a < m_form.controls.size(); ++a) {
             const Extent& x = m_extent[a];
-            if (a == b || x.words == 0 || contains(a, b) || contains(b, a))
+            if (a == b || a == asking || x.words == 0 || contains(a, b) || contains(b, a))
                 continue;
             const Form::Box boxA = relationBox(a, b), boxB = relationBox(b, a);
             double bound = -1;
-            // Below: in its columns, or in any below its box's bottom.
-            const bool below = above(a, b) || boxB.top >= boxA.bottom - Touching;
+            // Below: in its columns, or below a grid's box in any (and, after
+            // a grid, below what stands by the grid).
+            const bool below =
+                above(a, b) || ((isGridLike(m_form.controls[a].kind) || followsGrid(b)) &&
+                                boxB.top >= boxA.bottom - Touching);
             if (below && x.lastPage == y.firstPage) {
                 // A grid's printing ends a row and a few pixels below its
                 // last row.
@@ -645,27 +835,31 @@ private:
                 const double end = std::max(x.lastBottom + rows * x.first.box.height() + trail,
                                             x.firstTop + m_job.px(boxA.bottom - boxA.top));
                 bound = end + m_job.px(std::max(0, boxB.top - boxA.bottom));
-            } else if (!sameColumns(a, b) && boxA.top - 3 * 15 <= boxB.top &&
-                       boxB.top < boxA.bottom - Touching) {
+            } else if ((!sameColumns(a, b) || std::abs(boxB.top - boxA.top) <= 3 * 15) &&
+                       boxA.top - 3 * 15 <= boxB.top && boxB.top < boxA.bottom - Touching) {
+                // Beside it, or level with it (a row, whatever edges of
+                // their boxes overlap).
+                const bool held = boxA.top <= boxB.top || (asking < 0 && placedFreely(a, b));
+                if (!held)
+                    continue;
                 if (!followsGridBeside(a, b) && x.firstPage == y.firstPage)
                     bound = x.firstTop + m_job.px(boxB.top - boxA.top) + x.first.box.height();
                 else if (followsGridBeside(a, b) && x.lastPage == y.firstPage)
                     bound = x.lastBottom + x.first.box.height();
+            } else if (!sameColumns(a, b) && !followsGridBeside(a, b) &&
+                       x.firstPage == y.firstPage && boxB.top < boxA.top &&
+                       m_job.px(boxA.top - boxB.top) < y.first.box.height()) {
+                // One starting within its first line is of its row: it keeps
+                // level with that one.
+                bound = x.firstTop - m_job.px(boxA.top - boxB.top) + y.first.box.height();
             }
             if (bound > lowest) {
                 lowest = bound;
-                anchor = nameOf(m_form, a);
+                if (anchor)
+                    *anchor = nameOf(m_form, a);
             }
         }
-        const Control& c = m_form.controls[b];
-        const double room = std::max(y.first.box.height(), m_job.px(c.height) / 2);
-        if (lowest >= 0 && y.firstTop > lowest + room + m_slack)
-            fault(QStringLiteral("%1 prints at %2 on page %3, %4 px lower than %5 puts it")
-                      .arg(nameOf(m_form, b))
-                      .arg(y.firstTop, 0, 'f', 1)
-                      .arg(y.firstPage)
-                      .arg(y.firstTop - lowest - room, 0, 'f', 1)
-                      .arg(anchor));
+        return lowest;
     }
 
     void fault(const QString& message) { m_faults << message; }

@@ -376,6 +376,8 @@ TEST_F(AcceptTicketTest, ATypedScaleShowsItsSizesAndAcceptStoresOnlyThose)
         QString message;
         QByteArray scalesAtAccept; // the size-scale file then, when changed
         QStringList sizesAfter;    // the boxes shown after the refusal, when changed
+        QStringList textsAfter;    // what those boxes hold then
+        QList<qint32> storedAgain; // OrderQty stored by a second Accept
     } cases[] = {
         {"fewer sizes", "SHOES     ", "DRESS", dress, {1, 2, 3, 4, 5, 0, 0}, {}, {}, {}},
         {"more sizes", "KIDS      ", "SHOES", shoes, {1, 2, 3, 0, 0, 0, 0}, {}, {}, {}},
@@ -390,9 +392,11 @@ TEST_F(AcceptTicketTest, ATypedScaleShowsItsSizesAndAcceptStoresOnlyThose)
          {},
          "The size scale \"DRESS\" has no size in position 4: no quantity can be stored for it.",
          scaleLine("DRESS", {"6", "8", "10"}),
-         {"6", "8", "10"}},
-        // Boxes 6 and 7, hidden with what was typed for SHOES, are not stored
-        // for the sizes DRESS gained.
+         {"6", "8", "10"},
+         {"1", "2", "3"},
+         {1, 2, 3, 0, 0, 0, 0}},
+        // Boxes 6 and 7, hidden with what was typed for SHOES, show the sizes
+        // DRESS gained empty, and are not stored.
         {"scale lengthened in its file since",
          "SHOES     ",
          "DRESS",
@@ -401,7 +405,9 @@ TEST_F(AcceptTicketTest, ATypedScaleShowsItsSizesAndAcceptStoresOnlyThose)
          "The sizes of the size scale \"DRESS\" have changed. Check the quantities and Accept "
          "again.",
          scaleLine("DRESS", {"6", "8", "10", "12", "14", "16", "18"}),
-         longDress},
+         longDress,
+         {"1", "2", "3", "4", "5", "", ""},
+         {1, 2, 3, 4, 5, 0, 0}},
     };
     int row = 0;
     for (const auto& c : cases) {
@@ -444,6 +450,20 @@ TEST_F(AcceptTicketTest, ATypedScaleShowsItsSizesAndAcceptStoresOnlyThose)
             EXPECT_EQ(readBytes(QStringLiteral("ZRPRT.DAT")), printFile);
             // The boxes are those of the scale as its file now holds it.
             EXPECT_EQ(shownSizes(true), c.scalesAtAccept.isEmpty() ? c.sizes : c.sizesAfter);
+            if (c.storedAgain.isEmpty())
+                continue;
+            QStringList texts;
+            for (int p = 0; p < 7; ++p) {
+                if (frm->Text2[size_t(p)]->Visible())
+                    texts << frm->Text2[size_t(p)]->Text();
+            }
+            EXPECT_EQ(texts, c.textsAfter);
+            accept();
+            EXPECT_EQ(since(mark).size(), 1);
+            const TicketRecord again = record(recordCount());
+            EXPECT_EQ(again.Title1.trimmed(), t.title1);
+            for (int p = 0; p < 7; ++p)
+                EXPECT_EQ(again.OrderQty[size_t(p)], c.storedAgain.at(p)) << p;
             continue;
         }
         EXPECT_TRUE(since(mark).isEmpty());

@@ -1,10 +1,5 @@
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QMap>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,31 +13,17 @@
 #include "entry/store/TicketRecord.h"
 #include "entry/window/MainFrm.h"
 #include "platform/shell/SingleInstance.h"
+#include "support/ProgramStarts.h"
 #include "support/TempDirTest.h"
 
 using namespace platform;
+using namespace ProgramStarts;
 
 namespace {
-
-// Generous: the program may run under the sanitizers.
-constexpr int StartWaitMs = 60000;
 
 QString keyOf(const QString& folder)
 {
     return SingleInstance::folderKey(MainFrm::ProgramTitle, folder);
-}
-
-// Every file under a folder with its bytes.
-QMap<QString, QByteArray> filesUnder(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(file.fileName(), file.readAll());
-    }
-    return files;
 }
 
 // The socket file a program leaves when it dies: bound, then closed without
@@ -59,20 +40,6 @@ void leaveDeadSocket(const QString& key)
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
     ::close(fd);
-}
-
-// True once a program answers on the key, false when it ended first.
-bool answersOn(const QString& key, const QProcess& program)
-{
-    const QDeadlineTimer deadline(StartWaitMs);
-    while (!deadline.hasExpired() && program.state() != QProcess::NotRunning) {
-        QLocalSocket socket;
-        socket.connectToServer(SingleInstance::serverNameFor(key));
-        if (socket.waitForConnected(1000))
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
 }
 
 class ProgramStartTest : public TempDirTest
@@ -122,13 +89,7 @@ TEST_F(ProgramStartTest, OneTicketEntryProgramRunsPerWorkingFolder)
             leaveDeadSocket(key);
 
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        if (!environment.contains(QStringLiteral("ASAN_OPTIONS")))
-            environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(c.folder);
-        program.start(QStringLiteral(TICKET_ENTRY_PROGRAM), QStringList());
+        ProgramStarts::start(program, QStringLiteral(TICKET_ENTRY_PROGRAM), c.folder);
         ASSERT_TRUE(program.waitForStarted(StartWaitMs));
 
         if (c.ends) {
@@ -144,11 +105,7 @@ TEST_F(ProgramStartTest, OneTicketEntryProgramRunsPerWorkingFolder)
             EXPECT_EQ(asked.count(), 0);
             EXPECT_TRUE(running.isMinimized());
         }
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(StartWaitMs);
-            QLocalServer::removeServer(SingleInstance::serverNameFor(key));
-        }
+        ProgramStarts::end(program, key);
         EXPECT_TRUE(instance.isListening());
         EXPECT_EQ(filesUnder(QDir::currentPath()), files);
     }

@@ -1,11 +1,19 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 #include <QWidget>
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <latch>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "platform/shell/SingleInstance.h"
 
@@ -29,29 +37,85 @@ TEST(SingleInstanceTest, FirstStartTakesTheKey)
     EXPECT_TRUE(first.isListening());
 }
 
-TEST(SingleInstanceTest, SecondStartRestoresAndRaisesTheFirstWindowAndEnds)
+// A later start restores the window and activates it, or the modal box
+// open over it, which alone takes the program's input.
+TEST(SingleInstanceTest, SecondStartRaisesTheFirstWindowOrItsModalBoxAndEnds)
 {
-    const QString key = uniqueKey();
-    QWidget window;
-    window.setWindowTitle(key);
-    window.showMinimized();
-    ASSERT_TRUE(window.isMinimized());
+    const struct
+    {
+        const char* name;
+        bool modalBoxOpen;
+    } cases[] = {
+        {"no box open", false},
+        {"a modal box open", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = uniqueKey();
+        QWidget window;
+        window.setWindowTitle(key);
+        window.show();
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Invalid Record"),
+                        QStringLiteral("Price entered is invalid."), QMessageBox::Ok, &window);
+        if (c.modalBoxOpen) {
+            box.open();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        }
+        window.showMinimized();
+        ASSERT_TRUE(window.isMinimized());
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
 
-    SingleInstance first(key);
-    first.setWindow(&window);
-    ASSERT_FALSE(first.activatePrevInstance());
-    QSignalSpy asked(&first, &SingleInstance::activationRequested);
+        SingleInstance first(key);
+        first.setWindow(&window);
+        ASSERT_FALSE(first.activatePrevInstance());
+        QSignalSpy asked(&first, &SingleInstance::activationRequested);
 
-    SingleInstance second(key);
-    EXPECT_TRUE(second.activatePrevInstance());
-    EXPECT_FALSE(second.isListening());
+        SingleInstance second(key);
+        EXPECT_TRUE(second.activatePrevInstance());
+        EXPECT_FALSE(second.isListening());
 
-    ASSERT_TRUE(asked.wait(5000));
-    EXPECT_EQ(asked.count(), 1);
-    EXPECT_FALSE(window.isMinimized());
-    EXPECT_TRUE(window.isVisible());
-    // The first instance keeps answering later starts.
-    EXPECT_TRUE(first.isListening());
+        ASSERT_TRUE(asked.wait(5000));
+        EXPECT_EQ(asked.count(), 1);
+        EXPECT_FALSE(window.isMinimized());
+        EXPECT_TRUE(window.isVisible());
+        QWidget* const inFront = c.modalBoxOpen ? static_cast<QWidget*>(&box) : &window;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(inFront));
+        EXPECT_EQ(QApplication::activeWindow(), inFront);
+        EXPECT_EQ(box.isVisible(), c.modalBoxOpen);
+        // The first instance keeps answering later starts.
+        EXPECT_TRUE(first.isListening());
+    }
+}
+
+// Starts at the same instant: exactly one takes the key and the others ask
+// it, however their steps interleave.
+TEST(SingleInstanceTest, StartsAtTheSameInstantLeaveOneHolder)
+{
+    constexpr int Starts = 3;
+    constexpr int Rounds = 40;
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE(round);
+        const QString key = uniqueKey();
+        std::latch ready(Starts);
+        std::latch asked(Starts);
+        std::array<bool, Starts> ends{};
+        std::vector<std::thread> starts;
+        for (int i = 0; i < Starts; ++i) {
+            starts.emplace_back([&, i] {
+                SingleInstance instance(key);
+                ready.arrive_and_wait();
+                ends[size_t(i)] = instance.activatePrevInstance();
+                // Each holds what it took until all have started.
+                asked.arrive_and_wait();
+            });
+        }
+        for (std::thread& start : starts)
+            start.join();
+        EXPECT_EQ(std::count(ends.begin(), ends.end(), false), 1);
+    }
 }
 
 TEST(SingleInstanceTest, DifferentKeysDoNotMeet)

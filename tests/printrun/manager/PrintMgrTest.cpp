@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -178,6 +179,83 @@ TEST_F(PrintMgrTest, TagDesignShowsTheDesignerOnTheLetterInUse)
     EXPECT_EQ(w.PanelMode, 0);
     w.Form_Unload();
     EXPECT_FALSE(w.designer()->isVisible());
+}
+
+// An unsaved change of the open designer is not dropped unasked when the
+// main window or the designer closes: "Yes" applies it, "No" drops it and
+// "Cancel" goes back to it with both windows open.
+TEST_F(PrintMgrTest, ClosingWithAnUnsavedDesignerChangeAsksFirst)
+{
+    using Answer = Dialogs::Answer;
+    const struct
+    {
+        const char* name;
+        bool closeMain; // else the designer's own close button
+        bool changed;   // a field moved and not applied
+        Answer answer;  // to the question, when asked
+        bool applied;
+        bool closes;
+    } cases[] = {
+        {"main window, apply", true, true, Answer::Yes, true, true},
+        {"main window, drop", true, true, Answer::No, false, true},
+        {"main window, go back", true, true, Answer::Cancel, false, false},
+        {"main window, nothing changed", true, false, Answer::OK, false, true},
+        {"designer, apply", false, true, Answer::Yes, true, true},
+        {"designer, drop", false, true, Answer::No, false, true},
+        {"designer, go back", false, true, Answer::Cancel, false, false},
+        {"designer, nothing changed", false, false, Answer::OK, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_window.reset();
+        QFile::remove(path(QStringLiteral("tfile.tm")));
+        writeBytes(QStringLiteral("Ticket.use"), "C\r\n");
+        PrintMgr& w = load();
+        w.show();
+        w.TMButton_Click(2);
+        Ticketstp* designer = w.designer();
+        ASSERT_TRUE(designer->isVisible());
+        designer->selectTab(4);
+        const QByteArray layouts = readBytes(QStringLiteral("tfile.tm"));
+        ASSERT_EQ(layouts.size(), 4420);
+        if (c.changed) {
+            designer->Label1_Click(0);
+            designer->VScroll1->setValue(120);
+        }
+        const qsizetype mark = m_dialogs.messages().size();
+        if (c.changed)
+            m_dialogs.answerMessage(c.answer);
+        if (c.applied)
+            m_dialogs.answerMessage(Answer::OK); // "Ticket Saved"
+
+        QWidget* closed = c.closeMain ? static_cast<QWidget*>(&w) : designer;
+        EXPECT_EQ(closed->close(), c.closes);
+
+        const QList<ScriptedDialogs::Shown> asked = m_dialogs.messages().mid(mark);
+        ASSERT_EQ(asked.size(), (c.changed ? 1 : 0) + (c.applied ? 1 : 0));
+        if (c.changed) {
+            EXPECT_EQ(asked.first().title, QStringLiteral("Apply changes?"));
+            EXPECT_EQ(asked.first().text, QStringLiteral("You will lose any changes made\r\nto "
+                                                         "this ticket.\r\n\r\nApply them first?"));
+            EXPECT_EQ(asked.first().buttons, Dialogs::Buttons::YesNoCancel);
+        }
+        QByteArray expected = layouts;
+        if (c.applied) {
+            TicketFileRecord moved = TicketFileRecord::decode(layouts.mid(3 * 442, 442));
+            moved.FieldOffset[0] = 120;
+            expected.replace(3 * 442, 442, moved.encode());
+        }
+        EXPECT_EQ(readBytes(QStringLiteral("tfile.tm")), expected);
+        EXPECT_EQ(readBytes(QStringLiteral("Ticket.use")),
+                  c.applied ? QByteArray("D\r\n") : QByteArray("C\r\n"));
+        EXPECT_EQ(designer->isVisible(), !c.closes);
+        EXPECT_EQ(w.isVisible(), !c.closes || !c.closeMain);
+        // Gone back to, the change is still there; applied, it is stored.
+        if (!c.closes || c.applied) {
+            EXPECT_EQ(designer->hasUnsavedChange(), !c.closes && c.changed);
+        }
+        EXPECT_TRUE(m_dialogs.allAnswersUsed());
+    }
 }
 
 // Grabs the window collapsed and with each panel open. Set
