@@ -74,6 +74,21 @@ Form besideAGrid(Kind grid, int rows, int height)
     return form;
 }
 
+// An autosized ten-point label of `words` words, three a line, and a
+// ten-point label 15 twips right of it.
+Form autosizedLabelBesideALabel(int words)
+{
+    Form form;
+    Control label = box(Kind::Label, 300, 600, 2083, 314, words);
+    label.fontSize = 10;
+    label.autoSize = true;
+    form.add(label);
+    Control beside = box(Kind::Label, 2398, 600, 2406, 247, 26);
+    beside.fontSize = 10;
+    form.add(beside);
+    return form;
+}
+
 // A long flexible grid with a column of small labels beside its first page.
 Form labelsBesideALongGrid(int rows, int labels)
 {
@@ -252,30 +267,10 @@ const Fault Faults[] = {
      },
      {{96, 50}}},
     {"an autosized ten-point label of three words a line, a label 15 twips right of it, at Zoom 50",
-     [] {
-         Form form;
-         Control label = box(Kind::Label, 300, 600, 2083, 314, 60);
-         label.fontSize = 10;
-         label.autoSize = true;
-         form.add(label);
-         Control beside = box(Kind::Label, 2398, 600, 2406, 247, 26);
-         beside.fontSize = 10;
-         form.add(beside);
-         return form;
-     },
+     [] { return autosizedLabelBesideALabel(60); },
      {{96, 50}}},
     {"the same label taller than a page, at Zoom 50",
-     [] {
-         Form form;
-         Control label = box(Kind::Label, 300, 600, 2083, 314, 500);
-         label.fontSize = 10;
-         label.autoSize = true;
-         form.add(label);
-         Control beside = box(Kind::Label, 2398, 600, 2406, 247, 26);
-         beside.fontSize = 10;
-         form.add(beside);
-         return form;
-     },
+     [] { return autosizedLabelBesideALabel(500); },
      {{96, 50}}},
     {"a right-to-left frame with a caption and a label, a label just right of it, at Zoom 50",
      [] {
