@@ -4,7 +4,9 @@
 //   previewed (pages composed in memory) and printed to the built-in "PDF"
 //   printer;
 // - a host form holding one many-line text box of 25 to 400 KB, previewed
-//   and printed to "PDF" (the sizes show how the time grows with the text).
+//   and printed to "PDF" (the sizes show how the time grows with the text);
+// - as a yardstick, the same 10,000-row table printed by plain Qt (a text
+//   document's table written to a 600 dpi PDF).
 //
 //   bench/control_bench [--benchmark_filter=Preview|Print|LongText]
 //   CONTROL_BENCH_OUTPUT=folder keeps the printed PDF files there.
@@ -18,7 +20,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <ctime>
@@ -248,6 +254,38 @@ void BM_PrintFlexGridToPdf(benchmark::State& state)
         state, [&] { return stock.control->LVPrint(); }, [] {});
 }
 BENCHMARK(BM_PrintFlexGridToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
+
+// The yardstick: the stock list's table, as a plain Qt program prints it.
+void BM_PrintTableWithQtToPdf(benchmark::State& state)
+{
+    Environment environment;
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextTable* table = cursor.insertTable(GridRows + 1, GridCols);
+    for (int c = 0; c < GridCols; ++c)
+        table->cellAt(0, c).firstCursorPosition().insertText(QStringLiteral("Col %1").arg(c + 1));
+    for (int r = 1; r <= GridRows; ++r) {
+        table->cellAt(r, 0).firstCursorPosition().insertText(QString::number(r));
+        for (int c = 1; c < GridCols; ++c)
+            table->cellAt(r, c).firstCursorPosition().insertText(
+                QStringLiteral("%1.%2").arg(r).arg(c * 7));
+    }
+    measureJobs(
+        state,
+        [&] {
+            QPdfWriter pdf(QStringLiteral("table.pdf"));
+            pdf.setResolution(600);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            document.print(&pdf);
+            return QFile(QStringLiteral("table.pdf")).size() > 0;
+        },
+        [] {});
+}
+BENCHMARK(BM_PrintTableWithQtToPdf)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)
