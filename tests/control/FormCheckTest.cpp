@@ -296,6 +296,15 @@ const Fault Faults[] = {
          return form;
      },
      {Print96, {600, 100}}},
+    {"a short grid beside a long grid, which it follows, and a label level with both",
+     [] {
+         Form form;
+         form.add(box(Kind::FlexGrid, 300, 600, 3000, 1800, 90));
+         form.add(box(Kind::FlexGrid, 3400, 600, 2800, 1500, 3));
+         form.add(box(Kind::Label, 6600, 600, 3000, 285, 2));
+         return form;
+     },
+     {Print96, {600, 100}}},
     {"many-line boxes of one-word lines beside a long grid and beside each other",
      [] {
          Form form;

@@ -575,7 +575,8 @@ private:
                     continue;
                 const QString pair =
                     nameOf(m_form, a) + QStringLiteral(" and ") + nameOf(m_form, b);
-                if (overPagesAbove(a) != overPagesAbove(b) || followsGridBeside(a, b))
+                if (overPagesAbove(a) != overPagesAbove(b) || followsGridBeside(a, b) ||
+                    followsGridOfRow(a) || followsGridOfRow(b))
                     continue;
                 if (x.firstPage != y.firstPage) {
                     fault(QStringLiteral("%1 stand in one row but start on pages %2 and %3")
@@ -682,6 +683,29 @@ private:
     bool followsGridBeside(int a, int b) const
     {
         return isGridLike(m_form.controls[a].kind) && isGridLike(m_form.controls[b].kind);
+    }
+
+    // Whether grid-like `index` stands beside another grid-like control and
+    // prints after it: it starts where that one's printing ends, so it
+    // keeps level with neither that one nor the others of their row.
+    bool followsGridOfRow(int index) const
+    {
+        const Extent& y = m_extent[index];
+        if (!isGridLike(m_form.controls[index].kind) || y.words == 0)
+            return false;
+        for (int g = 0; g < m_form.controls.size(); ++g) {
+            const Extent& e = m_extent[g];
+            if (g == index || !isGridLike(m_form.controls[g].kind) || e.words == 0 ||
+                sameColumns(g, index) || contains(g, index) || contains(index, g))
+                continue;
+            const Form::Box boxG = relationBox(g, index), boxI = relationBox(index, g);
+            const bool beside = boxG.top - 3 * 15 <= boxI.top && boxI.top < boxG.bottom - Touching;
+            const bool after = y.firstPage > e.lastPage ||
+                               (y.firstPage == e.lastPage && y.firstTop >= e.lastBottom - m_slack);
+            if (beside && after)
+                return true;
+        }
+        return false;
     }
 
     // Whether `index` stands below a grid-like control's box, in any
