@@ -211,16 +211,22 @@ template <class T> void take(const char*& from, std::vector<T>& values)
 
 } // namespace
 
+// Each part of a page's plain values, in the one order they are packed
+// and unpacked in.
+constexpr auto eachPart = [](auto& plain, auto&& visit) {
+    visit(plain.calls);
+    visit(plain.rects);
+    visit(plain.lines);
+    visit(plain.points);
+    visit(plain.numbers);
+    visit(plain.texts);
+    visit(plain.chars);
+};
+
 void PageDrawing::finish()
 {
     QByteArray bytes;
-    append(bytes, m_plain.calls);
-    append(bytes, m_plain.rects);
-    append(bytes, m_plain.lines);
-    append(bytes, m_plain.points);
-    append(bytes, m_plain.numbers);
-    append(bytes, m_plain.texts);
-    append(bytes, m_plain.chars);
+    eachPart(m_plain, [&](const auto& part) { append(bytes, part); });
     // The calls of a page repeat themselves: the fastest level packs them
     // to a small part, at a small cost against drawing them.
     m_packed = qCompress(bytes, 1);
@@ -244,13 +250,7 @@ PageDrawing::Plain PageDrawing::unpacked() const
     if (bytes.isEmpty())
         return plain;
     const char* from = bytes.constData();
-    take(from, plain.calls);
-    take(from, plain.rects);
-    take(from, plain.lines);
-    take(from, plain.points);
-    take(from, plain.numbers);
-    take(from, plain.texts);
-    take(from, plain.chars);
+    eachPart(plain, [&](auto& part) { take(from, part); });
     return plain;
 }
 
