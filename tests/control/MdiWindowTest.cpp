@@ -88,33 +88,41 @@ struct MdiHost
     QList<QMdiSubWindow*> children;
 };
 
-MdiHost makeHost(Parent kind, const QList<ChildWords>& children)
+// The control on the parent window, or, with `controlOnChild`, on that
+// child form.
+MdiHost makeHost(Parent kind, const QList<ChildWords>& children, int controlOnChild = -1)
 {
     MdiHost host;
+    QToolBar* bar = nullptr;
     if (kind == Parent::MainWindow) {
         auto* main = new QMainWindow();
         host.window.reset(main);
         host.area = new QMdiArea(main);
         main->setCentralWidget(host.area);
-        QToolBar* bar = main->addToolBar(QStringLiteral("Jobs"));
-        host.control = new Zentrel(bar);
-        bar->addWidget(host.control);
+        bar = main->addToolBar(QStringLiteral("Jobs"));
     } else {
         host.window = std::make_unique<QWidget>();
         host.area = new QMdiArea(host.window.get());
         host.area->setGeometry(0, 40, 800, 760);
-        host.control = new Zentrel(host.window.get());
     }
     host.window->setWindowTitle(QStringLiteral("Stock lists"));
     host.window->resize(800, 800);
-    host.control->InitProperties();
-    host.control->Move(0, 0, 1200, 500);
     for (const ChildWords& words : children) {
         QMdiSubWindow* child = host.area->addSubWindow(makeChild(words));
         child->resize(600, 400);
         child->show();
         host.children << child;
     }
+    if (controlOnChild >= 0) {
+        host.control = new Zentrel(host.children[controlOnChild]->widget());
+    } else if (bar) {
+        host.control = new Zentrel(bar);
+        bar->addWidget(host.control);
+    } else {
+        host.control = new Zentrel(host.window.get());
+    }
+    host.control->InitProperties();
+    host.control->Move(controlOnChild >= 0 ? 6000 : 0, 0, 1200, 500);
     host.window->show();
     return host;
 }
@@ -184,34 +192,38 @@ protected:
 
 } // namespace
 
-TEST_F(MdiWindow, AJobPrintsTheActiveChildFormOnly)
+TEST_F(MdiWindow, AJobOnTheParentPrintsTheActiveChildFormOnly)
 {
     struct Case
     {
         const char* name;
         Parent parent;
-        int active; // index of the child made active
+        int active;         // index of the child made active
+        int controlOnChild; // -1: the control is on the parent window
+        int printed;        // index of the child whose words print
     };
     const Case cases[] = {
-        {"main window, first child active", Parent::MainWindow, 0},
-        {"main window, second child active", Parent::MainWindow, 1},
-        {"plain form holding the area, first child active", Parent::PlainForm, 0},
-        {"plain form holding the area, second child active", Parent::PlainForm, 1},
+        {"main window, first child active", Parent::MainWindow, 0, -1, 0},
+        {"main window, second child active", Parent::MainWindow, 1, -1, 1},
+        {"plain form holding the area, first child active", Parent::PlainForm, 0, -1, 0},
+        {"plain form holding the area, second child active", Parent::PlainForm, 1, -1, 1},
+        // A control on a child form prints its own form, active or not.
+        {"control on the second child, first active", Parent::MainWindow, 0, 1, 1},
     };
     const QList<ChildWords> children{Coats, Scarves};
     for (const Case& row : cases) {
         for (Mode mode : {Mode::Print, Mode::Preview}) {
             SCOPED_TRACE(std::string(row.name) + ", " + modeName(mode));
             nextRow();
-            MdiHost host = makeHost(row.parent, children);
+            MdiHost host = makeHost(row.parent, children, row.controlOnChild);
             host.area->setActiveSubWindow(host.children[row.active]);
             bool result = false;
             const QString text = run(*host.control, mode, result);
             EXPECT_TRUE(result);
             EXPECT_TRUE(text.contains(QStringLiteral("Page : 1"))) << text.toStdString();
-            for (const QString& word : wordsOf(children[row.active]))
+            for (const QString& word : wordsOf(children[row.printed]))
                 EXPECT_TRUE(text.contains(word)) << word.toStdString() << " in " << text.toStdString();
-            for (const QString& word : wordsOf(children[1 - row.active]))
+            for (const QString& word : wordsOf(children[1 - row.printed]))
                 EXPECT_FALSE(text.contains(word)) << word.toStdString() << " in " << text.toStdString();
             EXPECT_TRUE(m_dialogs.shown().isEmpty());
             host.control->ClosePreviewForms();
