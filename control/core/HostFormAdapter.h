@@ -44,7 +44,7 @@ public:
     // AutoShowChildren member, or it holds a multiple-document area.
     bool isMdiParent() const;
     // The child form on top of a multiple-document parent (its ActiveForm
-    // member, or the active window of an MDI area in it); null when none.
+    // member, or the current child of the MDI area in it); null when none.
     QWidget* ActiveForm() const;
     // The form's current picture, for the progress window.
     QImage picture() const;
