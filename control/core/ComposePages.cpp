@@ -169,6 +169,13 @@ private:
         HostFormAdapter parent(m_control.parentForm());
         QWidget* hostWidget = m_control.HostIsMDI ? parent.ActiveForm() : parent.widget();
         m_shared.HostForm = hostWidget;
+        if (!hostWidget) {
+            // A multiple-document parent without a child form: nothing to
+            // print, so the job ends as a stopped one rather than printing
+            // an empty page as if it had printed the form.
+            m_shared.PrintAborted = true;
+            throw HostGone();
+        }
         m_host = hostWidget;
         m_job.watchPrintedForm(hostWidget);
         host().setScaleMode(1);

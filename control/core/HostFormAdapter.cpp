@@ -101,9 +101,17 @@ bool HostFormAdapter::RightToLeft() const
     return m_form && m_form->layoutDirection() == Qt::RightToLeft;
 }
 
+QMdiArea* HostFormAdapter::mdiArea() const
+{
+    return m_form ? m_form->findChild<QMdiArea*>() : nullptr;
+}
+
 bool HostFormAdapter::isMdiParent() const
 {
-    return ControlMembers::has(m_form, QStringLiteral("AutoShowChildren"));
+    // A form of its own kind says so by its AutoShowChildren member; a Qt
+    // window says so by the document area it holds (a main window's central
+    // QMdiArea, say), whose child forms hold what is printed.
+    return ControlMembers::has(m_form, QStringLiteral("AutoShowChildren")) || mdiArea();
 }
 
 QWidget* HostFormAdapter::ActiveForm() const
@@ -113,8 +121,10 @@ QWidget* HostFormAdapter::ActiveForm() const
     const QVariant active = ControlMembers::read(m_form, QStringLiteral("ActiveForm"));
     if (auto* form = qobject_cast<QWidget*>(active.value<QObject*>()))
         return form;
-    if (auto* area = m_form->findChild<QMdiArea*>()) {
-        if (QMdiSubWindow* window = area->activeSubWindow())
+    if (QMdiArea* area = mdiArea()) {
+        // The current child stays current while another window of the
+        // program has the focus (activeSubWindow() is null then).
+        if (QMdiSubWindow* window = area->currentSubWindow())
             return window->widget();
         const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::StackingOrder);
         if (!windows.isEmpty())

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class QMdiArea;
+
 
 // What a job reads of the host form the control sits on: its caption and
 // name, its controls (in creation order, without the parts of composite
@@ -38,15 +40,18 @@ public:
     int Height() const;
     // The form's RightToLeft member; false when it has none.
     bool RightToLeft() const;
-    // Whether the form is a multiple-document parent (it has the
-    // AutoShowChildren member).
+    // Whether the form is a multiple-document parent: it has the
+    // AutoShowChildren member, or it holds a multiple-document area.
     bool isMdiParent() const;
     // The child form on top of a multiple-document parent (its ActiveForm
-    // member, or the active window of an MDI area in it); null when none.
+    // member, or the current child of the MDI area in it); null when none.
     QWidget* ActiveForm() const;
     // The form's current picture, for the progress window.
     QImage picture() const;
 
 private:
+    // The multiple-document area on the form, or null.
+    QMdiArea* mdiArea() const;
+
     QPointer<QWidget> m_form;
 };

@@ -41,6 +41,11 @@ class ControlGone
 {
 };
 
+// In the library's own namespace, as the control's public header names it
+// (no name of the library but Zentrel stands in the global namespace); the
+// library's sources use it unqualified.
+namespace zentrel6 {
+
 // The state of one print or preview job of one control, handed to every
 // renderer: the printer, the scale, the margins and page geometry, the
 // running position CurrentY, the list of printable controls and the
@@ -328,3 +333,6 @@ private:
     bool m_gone = false;
     bool m_afterPrintRaised = false;
 };
+
+} // namespace zentrel6
+using zentrel6::JobContext;

@@ -8,7 +8,7 @@
 
 #include "control/core/PageUnits.h"
 
-class JobContext;
+#include "control/core/JobContextFwd.h"
 struct RendererRow;
 
 // Draws the job's records in their order, each by its kind's renderer:

@@ -5,7 +5,7 @@
 
 #include "control/core/PageUnits.h"
 
-class JobContext;
+#include "control/core/JobContextFwd.h"
 class QWidget;
 
 // A renderer draws the record PrintItems[CurrentItem] (its control is

@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 
 #include "control/core/FaceGlyphs.h"
+#include "control/core/HostFormAdapter.h"
 #include "control/core/JobContext.h"
 #include "control/core/JobWindows.h"
 #include "control/core/SharedState.h"
@@ -174,7 +175,7 @@ qint32 Zentrel::SysColorIndex(qint32 Colour)
 
 void Zentrel::CheckParentMDI()
 {
-    if (ControlMembers::has(parentForm(), QStringLiteral("AutoShowChildren")))
+    if (HostFormAdapter(parentForm()).isMdiParent())
         HostIsMDI = true;
 }
 

@@ -11,13 +11,15 @@
 #include "control/core/ZentrelExport.h"
 #include "platform/controls/Control.h"
 
-class JobContext;
 namespace platform {
 class CommandButton;
 class PictureBox;
 class Printer;
 class PropertyBag;
 } // namespace platform
+namespace zentrel6 {
+class JobContext;
+} // namespace zentrel6
 
 // The print/preview control a host sites on one of its forms. Its face
 // shows a preview button and a print button; its settings are the
@@ -239,8 +241,8 @@ public:
     // n from 0 to 20, else 0.
     static qint32 SysColorIndex(qint32 Colour);
     // Whether the control's form is a multiple-document parent (it has an
-    // AutoShowChildren member): sets HostIsMDI when it is, leaves it as it
-    // was when not.
+    // AutoShowChildren member, or holds a QMdiArea): sets HostIsMDI when it
+    // is, leaves it as it was when not.
     void CheckParentMDI();
     // Tests for a usable printer. Without one: the message "No printer has
     // been installed on this system" when ShowMsg, PrintAborted set, the
@@ -249,7 +251,7 @@ public:
 
     // ---- The job (other parts of the control and the renderers) ----
     // The state of this control's jobs, handed to the renderers.
-    JobContext& job() { return *m_job; }
+    zentrel6::JobContext& job() { return *m_job; }
     // Lays the host form's controls out on pages (called once per job).
     void ComposePages();
     // Ends a stopped job: progress window closed, AfterPrint raised.
@@ -316,12 +318,12 @@ private:
     // first Page raised; false when the job is not to go on.
     bool preparePrinter(platform::Printer& printer, int t);
     // The scales, font, margins and first output of a document on `printer`.
-    void startDocument(JobContext& job, platform::Printer& printer, int t);
+    void startDocument(zentrel6::JobContext& job, platform::Printer& printer, int t);
     // The steps of Preview and LVPrint once the job is theirs.
-    bool previewJob(JobContext& job);
-    bool printJob(JobContext& job);
+    bool previewJob(zentrel6::JobContext& job);
+    bool printJob(zentrel6::JobContext& job);
     // Fills and shows the preview window once a preview is composed.
-    void showPreview(JobContext& job);
+    void showPreview(zentrel6::JobContext& job);
 
     Chromos m_Color = v_Color;
     Orenti m_Orientation = Portrait;
@@ -366,5 +368,5 @@ private:
     bool m_printQueued = false;
     // Shared with the running job, which outlives the control when the
     // host deletes it (or its form) while the job yields.
-    std::shared_ptr<JobContext> m_job;
+    std::shared_ptr<zentrel6::JobContext> m_job;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-class JobContext;
+#include "control/core/JobContextFwd.h"
 
 // Check boxes and option buttons on both targets: the caption as a text
 // cell and the state as a small glyph (ticked or empty box, set or cleared

@@ -1,6 +1,6 @@
 #pragma once
 
-class JobContext;
+#include "control/core/JobContextFwd.h"
 
 // A Frame on both targets: its opaque background box, then (unless its
 // BorderStyle is 0) a grey border and the caption in it. The controls in

@@ -1,6 +1,6 @@
 #pragma once
 
-class JobContext;
+#include "control/core/JobContextFwd.h"
 
 // Image and PictureBox pictures and charts ("MSChart") on the printer. The
 // picture goes through the control's hidden carrier box baki

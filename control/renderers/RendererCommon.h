@@ -8,7 +8,7 @@
 #include "control/core/PageUnits.h"
 #include "platform/printing/Printer.h"
 
-class JobContext;
+#include "control/core/JobContextFwd.h"
 namespace platform {
 class PictureBox;
 } // namespace platform

@@ -4,7 +4,7 @@
 
 #include "control/core/PageUnits.h"
 
-class JobContext;
+#include "control/core/JobContextFwd.h"
 
 // Line and Shape controls on the printer. Neither moves CurrentY past
 // what it drew: the next item's gap counts from the item's top.

@@ -1,6 +1,6 @@
 #pragma once
 
-class JobContext;
+#include "control/core/JobContextFwd.h"
 
 // The renderers of text controls: a Label, a TextBox (one line or many), a
 // "MaskEdBox" and a ComboBox, drawn at the control's place on the printer.

@@ -66,6 +66,24 @@ wait $HOST_BUILT || BUILT=no
 wait $HEADERS_BUILT || BUILT=no
 [ "$BUILT" = yes ] || exit 1
 
+# Nothing of the package but the control's class Zentrel stands in the global
+# namespace: its other names are in namespaces (platform, zentrel6). The
+# planted StrayName must be the one name reported, which shows the dump was
+# read.
+DUMP="$TMP/headers/global_names.raw"
+if [ -f "$TMP/headers/global_names.cpp" ]; then
+  [ -s "$DUMP" ] || fail "GCC left no dump of the installed headers' declarations"
+  OURS="$(find "$PREFIX/include" -name '*.h' -exec basename {} \; | tr '\n' ' ') StrayName.h"
+  FOUND="$(awk -v OURS="$OURS" -v ALLOWED="Zentrel platform zentrel6" \
+    -f "$HERE/headers/global-names.awk" "$DUMP" | sort)"
+  rm -f "$DUMP"
+  EXPECTED="StrayName (StrayName.h:5)"
+  [ "$FOUND" = "$EXPECTED" ] ||
+    fail "names of the installed headers at global scope (besides the planted one): $FOUND"
+else
+  echo "Not checked for global names: the compiler is not GCC"
+fi
+
 mkdir "$TMP/run"
 cd "$TMP/run"
 QT_QPA_PLATFORM=offscreen "$TMP/host/stocklist" || fail "the host ended with $?"
