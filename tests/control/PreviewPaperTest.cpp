@@ -54,9 +54,11 @@ protected:
     }
 };
 
-// The top-left corner of the ink on `page` (dark pixels), or (-1, -1).
+// The top-left corner of the ink on `page` (dark pixels) in the view's own
+// pixels, whatever the screen's scale, or (-1, -1).
 QPoint inkTopLeft(const QImage& page)
 {
+    const double ratio = page.devicePixelRatio();
     const QImage image = page.convertToFormat(QImage::Format_RGB32);
     int left = image.width();
     int top = image.height();
@@ -68,7 +70,9 @@ QPoint inkTopLeft(const QImage& page)
             }
         }
     }
-    return left == image.width() ? QPoint(-1, -1) : QPoint(left, top);
+    if (left == image.width())
+        return QPoint(-1, -1);
+    return QPoint(qRound(left / ratio), qRound(top / ratio));
 }
 
 } // namespace
