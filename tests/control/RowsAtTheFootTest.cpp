@@ -135,9 +135,9 @@ TEST_F(RowsAtTheFoot, LandscapeGridRowsFillThePageDownToTheFooter)
     }
 }
 
-// A list view of 250 items runs over pages; at each page's foot it breaks
-// where three more rows no longer fit above the rows' foot limit, so a page
-// ends with room for two more rows there and less than three.
+// A list view of 600 items runs over pages; at each page's foot it breaks
+// where three more rows no longer fit above the rows' foot limit, so a full
+// page ends with room for two more rows there and less than three.
 TEST_F(RowsAtTheFoot, ListViewBreaksWhereThreeRowsNoLongerFit)
 {
     struct Case
@@ -157,7 +157,7 @@ TEST_F(RowsAtTheFoot, ListViewBreaksWhereThreeRowsNoLongerFit)
         auto* list = add<ListView>("Lines", 300, 600, 6000, 3000);
         list->addColumnHeader(QStringLiteral("Name"), 2000);
         list->addColumnHeader(QStringLiteral("Value"), 2000);
-        for (int i = 1; i <= 250; ++i)
+        for (int i = 1; i <= 600; ++i)
             list->addItem(QStringLiteral("Item %1").arg(i), {QStringLiteral("V%1").arg(i)});
         m_control->setGridLinesOK(true);
         m_control->setZoom(c.zoom);
@@ -165,13 +165,15 @@ TEST_F(RowsAtTheFoot, ListViewBreaksWhereThreeRowsNoLongerFit)
 
         const int limit = rowsFootLimit(c.dpi, c.zoom);
         const std::map<int, PrintedPage> pages = printedPages();
-        ASSERT_GE(pages.size(), 3u);
+        ASSERT_GE(pages.size(), 4u);
         for (const auto& [number, page] : pages) {
             SCOPED_TRACE("page " + std::to_string(number));
             ASSERT_GE(page.rows.size(), 3);
             for (const GdiRect& row : page.rows)
                 EXPECT_LE(row.bottom, limit);
-            if (number == int(pages.size()))
+            // The first page's margins come from the printer's whole twips
+            // a pixel; the last page ends with the list.
+            if (number == 1 || number == int(pages.size()))
                 continue;
             const int rowHeight = page.rows[2].top - page.rows[1].top;
             const int room = limit - page.rows.last().bottom;
