@@ -13,7 +13,8 @@ using namespace platform;
 namespace {
 
 // One page of a printed table: the frames of its rows in the first
-// column, top to bottom, and its footer's cell.
+// column, top to bottom, and the box its footer's text "Page : n" is drawn
+// in.
 struct PrintedPage
 {
     QList<GdiRect> rows;
@@ -86,10 +87,11 @@ int lastLine(const GdiRect& frame)
 } // namespace
 
 // A landscape flexible grid of 200 rows at 96 dpi: its rows are 20 pixels
-// from 57 down, the footer's cell starts at 736, and the landscape trim
-// lets a page take rows down to the footer: 34 of them (the header and 33
-// items), the last one's frame ending on the footer's top line and never
-// below it.
+// high from 57 down, the footer's text box starts at 736, and the landscape
+// trim lets a page take rows down to the footer: 34 of them (the header and
+// 33 items where the header repeats), the last one's frame ending on the
+// footer's top line and never below it; a 35th would reach 20 pixels over
+// the footer.
 TEST_F(RowsAtTheFoot, LandscapeGridRowsFillThePageDownToTheFooter)
 {
     struct Case
