@@ -124,8 +124,7 @@ bool RecordDrawing::drawRecord(size_t j)
     m_job.CurrentItem = qint16(j);
     m_job.shared.CurrentControl = record.Control.data();
     if (!row) {
-        // Drawn by nobody: it takes no room, and counts where it stands.
-        m_job.Places.begin(j, m_job.pageIndex(), m_job.CurrentY);
+        placeUndrawn(j);
         finishRecord(j);
         return true;
     }
@@ -377,6 +376,25 @@ bool RecordDrawing::startsNewPage(size_t j, PagePx top)
         // Its renderer meets what cannot be read.
         return false;
     }
+}
+
+// A record drawn by nobody takes no room and counts where it stands; a grid
+// of such a kind still holds its box, blank, so that what follows it below
+// is placed below its box, as below any grid, and not over what stands
+// above it.
+void RecordDrawing::placeUndrawn(size_t j)
+{
+    const int page = m_job.pageIndex();
+    if (!RendererTable::gridLike(m_job.PrintItems[j].TypeName, m_job.control.SideBySide())) {
+        m_job.Places.begin(j, page, m_job.CurrentY);
+        return;
+    }
+    const PagePx top = std::max(
+        m_job.Places.place(j, page, m_job.flowTopNotAbove(false), m_job.scale()), m_job.TopMarginPx);
+    m_job.Places.begin(j, page, top);
+    const Twips box{double(m_job.PrintItems[j].Height)};
+    // A box past the foot holds the rest of the page only.
+    m_job.CurrentY = std::max(top, std::min(m_job.scale().advance(top, box), m_job.footTop()));
 }
 
 PagePx RecordDrawing::flowOf(size_t j, const RendererRow* row, bool afterBreak)

@@ -46,6 +46,7 @@ private:
     bool memberStartsNewPage(size_t j, PagePx top, const RendererRow& row);
     PagePx flowOf(size_t j, const RendererRow* row, bool afterBreak);
     void renderPlaced(size_t j, const RendererRow& row);
+    void placeUndrawn(size_t j);
     void finishRecord(size_t j);
     // The records beside record j, drawn on its first page before it goes
     // on to the next.

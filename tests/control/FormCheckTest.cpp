@@ -2,7 +2,10 @@
 // the others, in the form's order and rows. Judged by the form checker
 // (tests/formcheck); a failure names the form, to be replayed with
 // form_checker --seeds N or from its listing.
+#include <cctype>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "formcheck/FormCheck.h"
 #include "support/TempDirTest.h"
@@ -425,6 +428,25 @@ std::string report(const Form& form, const QStringList& faults)
     return (faults.join(QLatin1Char('\n')) + QLatin1Char('\n') + form.dump()).toStdString();
 }
 
+// Each form of the tables below is a case of its own, so that a form that
+// brings the job down still leaves the others reported.
+class KnownForm : public FormChecker, public ::testing::WithParamInterface<size_t>
+{
+};
+
+class GeneratedForm : public FormChecker, public ::testing::WithParamInterface<quint32>
+{
+};
+
+// A case name of letters, digits and underscores from a form's description.
+std::string caseName(size_t index, const char* what)
+{
+    std::string name = "F" + std::to_string(index) + "_";
+    for (const char* c = what; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
 } // namespace
 
 // Forms that print today as the form stands: the checker finds nothing.
@@ -440,20 +462,28 @@ TEST_F(FormChecker, PlainFormsPrintClean)
     EXPECT_TRUE(faults.isEmpty()) << report(form, faults);
 }
 
-TEST_F(FormChecker, FormsOfKnownFaultsPrintClean)
+TEST_P(KnownForm, PrintsClean)
 {
-    for (const Fault& fault : Faults) {
-        const Form form = fault.form();
-        const QStringList faults = checkAll(form, fault.jobs);
-        EXPECT_TRUE(faults.isEmpty()) << fault.what << "\n" << report(form, faults);
-    }
+    const Fault& fault = Faults[GetParam()];
+    const Form form = fault.form();
+    const QStringList faults = checkAll(form, fault.jobs);
+    EXPECT_TRUE(faults.isEmpty()) << fault.what << "\n" << report(form, faults);
 }
 
-TEST_F(FormChecker, GeneratedFormsPrintClean)
+INSTANTIATE_TEST_SUITE_P(FormChecker, KnownForm,
+                         ::testing::Range(size_t(0), std::size(Faults)),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return caseName(info.param, Faults[info.param].what);
+                         });
+
+TEST_P(GeneratedForm, PrintsClean)
 {
-    for (const quint32 seed : FixedSeeds) {
-        const Form form = generate(seed);
-        const QStringList faults = checkAll(form, allJobs());
-        EXPECT_TRUE(faults.isEmpty()) << report(form, faults);
-    }
+    const Form form = generate(GetParam());
+    const QStringList faults = checkAll(form, allJobs());
+    EXPECT_TRUE(faults.isEmpty()) << report(form, faults);
 }
+
+INSTANTIATE_TEST_SUITE_P(FormChecker, GeneratedForm, ::testing::ValuesIn(FixedSeeds),
+                         [](const ::testing::TestParamInfo<quint32>& info) {
+                             return "FixedSeed" + std::to_string(info.param);
+                         });
