@@ -662,10 +662,17 @@ bool PrintMgr::addPrintedTickets(const QDate& day, const QString& letter, int qu
 {
     StatisticsDatabase statistics;
     if (statistics.addPrintedTickets(day, letter, quantity)) {
+        RunHandOver::reached(RunHandOver::Step::Counted);
         if (m_ticketStats)
             m_ticketStats->TicketsPrinted();
         return true;
     }
-    showFileError(statistics.errorString());
+    // The tickets are on their way to the printer whatever the database
+    // says; the box must not read as if the print had failed.
+    showFileError(
+        QStringLiteral("%1 tickets were printed, but they could not be counted in the "
+                       "statistics.\r\n\r\n%2")
+            .arg(quantity)
+            .arg(statistics.errorString()));
     return false;
 }
