@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPalette>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +90,56 @@ TEST(SingleInstanceTest, SecondStartRaisesTheFirstWindowOrItsModalBoxAndEnds)
         // The first instance keeps answering later starts.
         EXPECT_TRUE(first.isListening());
     }
+}
+
+// On a real display: a window raised above the modal box open over it (as
+// clicking it does) and a later start: the box comes out above the window,
+// seen on the screen itself. The offscreen platform keeps no stacking order,
+// so the test runs on an X display (ctest's entry under xvfb-run).
+TEST(SingleInstanceOnX, SecondStartRaisesTheModalBoxAboveTheWindow)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display (QT_QPA_PLATFORM=xcb under xvfb-run)";
+    const QString key = uniqueKey();
+    QWidget window;
+    window.setWindowTitle(key);
+    window.setAutoFillBackground(true);
+    QPalette red = window.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    window.setPalette(red);
+    window.setGeometry(100, 100, 600, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Invalid Record"),
+                    QStringLiteral("Price entered is invalid."), QMessageBox::Ok, &window);
+    box.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.move(window.geometry().center() - QPoint(box.width() / 2, box.height() / 2));
+    QTest::qWait(200);
+
+    // The colour on the screen at the box's middle.
+    const auto onScreen = [&box] {
+        const QPoint middle = box.frameGeometry().center();
+        const QImage shot =
+            QGuiApplication::primaryScreen()->grabWindow(0, middle.x(), middle.y(), 1, 1).toImage();
+        return shot.pixelColor(0, 0);
+    };
+    window.raise();
+    QTest::qWait(200);
+    // Without this the test could not tell a raised box from one never
+    // covered.
+    ASSERT_EQ(onScreen(), QColor(Qt::red)) << "the window did not cover the box";
+
+    SingleInstance first(key);
+    first.setWindow(&window);
+    ASSERT_FALSE(first.activatePrevInstance());
+    QSignalSpy asked(&first, &SingleInstance::activationRequested);
+    SingleInstance second(key);
+    EXPECT_TRUE(second.activatePrevInstance());
+    ASSERT_TRUE(asked.wait(5000));
+    QTest::qWait(200);
+    EXPECT_NE(onScreen(), QColor(Qt::red)) << "the box is still under the window";
+    EXPECT_TRUE(box.isVisible());
 }
 
 // Starts at the same instant: exactly one takes the key and the others ask
