@@ -25,9 +25,9 @@ using namespace platform;
 // library keeps its server per thread from the first use).
 namespace {
 
-// A PostScript printer description that hands PDF jobs to the device as
-// they come.
-const char* const PassThroughPpd = R"(*PPD-Adobe: "4.3"
+// A PostScript printer description whose one filter hands PDF jobs to the
+// device as they come.
+const char* const PassThroughPpd = R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
 *LanguageVersion: English
@@ -46,7 +46,7 @@ const char* const PassThroughPpd = R"(*PPD-Adobe: "4.3"
 *Throughput: "1"
 *LandscapeOrientation: Plus90
 *TTRasterizer: Type42
-*cupsFilter: "application/pdf 0 -"
+*cupsFilter: "application/pdf 0 passthrough"
 *OpenUI *PageSize/Media Size: PickOne
 *OrderDependency: 10 AnySetup *PageSize
 *DefaultPageSize: A4
@@ -61,7 +61,7 @@ const char* const PassThroughPpd = R"(*PPD-Adobe: "4.3"
 *ImageableArea A4/A4: "0 0 595 842"
 *DefaultPaperDimension: A4
 *PaperDimension A4/A4: "595 842"
-)";
+)ppd";
 
 class PrivateCups
 {
@@ -91,15 +91,29 @@ public:
         if (!m_root.isValid())
             return QStringLiteral("no temporary folder");
         const QDir root(m_root.path());
-        for (const char* folder : {"etc", "spool", "tmp", "cache", "state", "log"})
+        for (const char* folder : {"etc", "spool", "tmp", "cache", "state", "log", "bin/filter"})
             root.mkpath(QString::fromLatin1(folder));
-        // Filters run as the daemon's user, which is never root.
+        // Filters run as the daemon's user, which is never root: they reach
+        // the folders and may write into "tmp".
+        const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                          QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                          QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QFile::setPermissions(m_root.path(), open);
         QFile::setPermissions(root.filePath(QStringLiteral("tmp")),
-                              QFileDevice::Permissions(0x7777));
+                              open | QFileDevice::WriteGroup | QFileDevice::WriteOther);
+        // The daemon's programs are the system's, the one filter our own.
+        for (const char* folder : {"daemon", "backend"})
+            QFile::link(QStringLiteral("/usr/lib/cups/") + QString::fromLatin1(folder),
+                        root.filePath(QStringLiteral("bin/") + QString::fromLatin1(folder)));
+        const QString filter = root.filePath(QStringLiteral("bin/filter/passthrough"));
+        if (!write(QStringLiteral("bin/filter/passthrough"),
+                   "#!/bin/sh\nif [ -n \"$6\" ]; then exec cat \"$6\"; else exec cat; fi\n") ||
+            !QFile::setPermissions(filter, open))
+            return QStringLiteral("the filter could not be written");
         const QString user = geteuid() == 0 ? QStringLiteral("lp") : qEnvironmentVariable("USER");
         const QString files =
             QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/tmp\n"
-                           "CacheDir %1/cache\nStateDir %1/state\nServerBin /usr/lib/cups\n"
+                           "CacheDir %1/cache\nStateDir %1/state\nServerBin %1/bin\n"
                            "DataDir /usr/share/cups\nAccessLog %1/log/access_log\n"
                            "ErrorLog %1/log/error_log\nPageLog %1/log/page_log\n"
                            "Printcap %1/printcap\nFileDevice Yes\nSandboxing Relaxed\n"
@@ -249,7 +263,8 @@ TEST_F(CupsQueueTest, ARefusingQueueSaysItsReason)
     } cases[] = {
         {"Out of labels",
          QStringLiteral("The printer TestLabels is not accepting jobs. Out of labels")},
-        {"", QStringLiteral("The printer TestLabels is not accepting jobs.")},
+        // Refused without a reason, the queue says its own.
+        {"", QStringLiteral("The printer TestLabels is not accepting jobs. Rejecting Jobs")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -282,7 +297,8 @@ TEST_F(CupsQueueTest, AnInstanceOfAQueuePrints)
     SystemPrinter printer(QStringLiteral("TestShop/Counter"));
     EXPECT_EQ(printer.DeviceName(), QStringLiteral("TestShop/Counter"));
     printer.Print(QStringLiteral("PRINTED ON AN INSTANCE"));
-    ASSERT_TRUE(printer.EndDoc()) << qPrintable(printer.errorText()) << qPrintable(s_cups->log());
+    ASSERT_TRUE(printer.EndDoc()) << qPrintable(printer.errorText())
+                                  << qPrintable(s_cups->log());
     EXPECT_TRUE(printedText(output).contains(QStringLiteral("PRINTED ON AN INSTANCE")))
         << qPrintable(s_cups->log());
 }

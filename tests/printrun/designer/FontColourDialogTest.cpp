@@ -368,9 +368,14 @@ TEST_F(FontColourDialogTest, AFaceWithoutLatinLettersSaysWhereTheLettersPrint)
     {
         const char* face;
         QByteArray (*font)(const QString&);
+        const char* printedAs;
+        const char* family;
     } cases[] = {
-        {"Label Face No Latin", TestFonts::withoutLatin},
-        {"Label Face Digits Only", TestFonts::digitsWithoutLatin},
+        // fontconfig takes a face of one glyph for a monospaced one.
+        {"Label Face No Latin", TestFonts::withoutLatin, "Prints as DejaVu Sans Mono Book",
+         "DejaVu Sans Mono"},
+        {"Digits Without Latin", TestFonts::digitsWithoutLatin, "Prints as DejaVu Sans Book",
+         "DejaVu Sans"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.face);
@@ -387,8 +392,7 @@ TEST_F(FontColourDialogTest, AFaceWithoutLatinLettersSaysWhereTheLettersPrint)
         FontColourDialog::Choice choice;
         choice.name = face;
         ASSERT_TRUE(FontColourDialog::current().choose(choice, FontColourDialog::DefaultFlags));
-        // The tests' fonts fall back to DejaVu Sans Mono for Latin letters.
-        EXPECT_EQ(printedAs, QStringLiteral("Prints as DejaVu Sans Mono Book"));
-        EXPECT_EQ(FontFaces::printingFamily(face), QStringLiteral("DejaVu Sans Mono"));
+        EXPECT_EQ(printedAs, QString::fromLatin1(c.printedAs));
+        EXPECT_EQ(FontFaces::printingFamily(face), QString::fromLatin1(c.family));
     }
 }

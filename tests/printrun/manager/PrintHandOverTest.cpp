@@ -183,8 +183,8 @@ TEST_F(PrintHandOverTest, ARunTheDiskCannotTakeStaysWaiting)
         EXPECT_EQ(ticketsCounted(), 0);
         EXPECT_EQ(printedFolder(), QStringList());
         EXPECT_EQ(m_window->Label1[0]->Caption(),
-                  QStringLiteral("There are %1 new tickets waiting.")
-                      .arg(tickets, 2, 10, QLatin1Char(' ')));
+                  QStringLiteral("There are  %1 new tickets waiting.")
+                      .arg(tickets));
 
         startRun();
         EXPECT_EQ(m_dialogs.messages().size(), before + 1);
@@ -192,8 +192,9 @@ TEST_F(PrintHandOverTest, ARunTheDiskCannotTakeStaysWaiting)
         EXPECT_FALSE(QFile::exists(path(RunHandOver::HeldName)));
         EXPECT_EQ(ticketsCounted(), tickets);
         EXPECT_EQ(printedPdfs().size(), 1);
-        if (decode && tickets <= 3)
+        if (decode && tickets <= 3) {
             EXPECT_EQ(printedBodies(), bodies(tickets));
+        }
 
         m_window.reset();
         QDir(path(PdfPrinter::FolderName)).removeRecursively();
@@ -317,8 +318,9 @@ TEST_F(PrintHandOverTest, TicketsPrintedButNotCountedSaySo)
         EXPECT_FALSE(QFile::exists(path(RunHandOver::HeldName)));
         EXPECT_FALSE(QFile::exists(path(RunHandOver::PrintedName)));
         EXPECT_EQ(printedPdfs().size(), 1);
-        if (haveDecoders())
+        if (haveDecoders()) {
             EXPECT_EQ(printedBodies(), bodies(3));
+        }
 
         m_window.reset();
         QDir(path(PdfPrinter::FolderName)).removeRecursively();
