@@ -669,10 +669,12 @@ bool PrintMgr::addPrintedTickets(const QDate& day, const QString& letter, int qu
     }
     // The tickets are on their way to the printer whatever the database
     // says; the box must not read as if the print had failed.
-    showFileError(
-        QStringLiteral("%1 tickets were printed, but they could not be counted in the "
-                       "statistics.\r\n\r\n%2")
-            .arg(quantity)
-            .arg(statistics.errorString()));
+    const QString printed =
+        quantity == 1
+            ? QStringLiteral("1 ticket was printed, but it could not be counted in the statistics.")
+            : QStringLiteral("%1 tickets were printed, but they could not be counted in the "
+                             "statistics.")
+                  .arg(quantity);
+    showFileError(printed + QStringLiteral("\r\n\r\n") + statistics.errorString());
     return false;
 }

@@ -279,15 +279,19 @@ TEST_F(PrintHandOverTest, TicketsPrintedButNotCountedSaySo)
         const char* name;
         std::function<void()> spoil; // after the program started
         const char* reason;
+        int tickets;
+        const char* said;
     } cases[] = {
-        {"database locked by another program", [] {}, "database is locked"},
+        {"database locked by another program", [] {}, "database is locked", 3,
+         "3 tickets were printed, but they could not be counted in the statistics."},
         {"not a database",
          [this] { writeBytes(StatisticsDatabase::FileName, QByteArray(4096, 'x')); },
-         "file is not a database"},
+         "file is not a database", 1,
+         "1 ticket was printed, but it could not be counted in the statistics."},
     };
-    const QByteArray waiting = run(3);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const QByteArray waiting = run(c.tickets);
         start();
         writeBytes(QStringLiteral("Ticket.run"), waiting);
         // The first row holds an exclusive lock for as long as the print.
@@ -310,8 +314,7 @@ TEST_F(PrintHandOverTest, TicketsPrintedButNotCountedSaySo)
 
         ASSERT_EQ(m_dialogs.messages().size(), before + 1);
         const QString text = m_dialogs.messages().last().text;
-        EXPECT_TRUE(text.startsWith(QStringLiteral(
-            "3 tickets were printed, but they could not be counted in the statistics.\r\n\r\n")))
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.said) + QStringLiteral("\r\n\r\n")))
             << qPrintable(text);
         EXPECT_TRUE(text.contains(QString::fromLatin1(c.reason))) << qPrintable(text);
         EXPECT_EQ(readBytes(QStringLiteral("PrevRun.001")), waiting);
@@ -319,7 +322,7 @@ TEST_F(PrintHandOverTest, TicketsPrintedButNotCountedSaySo)
         EXPECT_FALSE(QFile::exists(path(RunHandOver::PrintedName)));
         EXPECT_EQ(printedPdfs().size(), 1);
         if (haveDecoders()) {
-            EXPECT_EQ(printedBodies(), bodies(3));
+            EXPECT_EQ(printedBodies(), bodies(c.tickets));
         }
 
         m_window.reset();
