@@ -9,6 +9,7 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "platform/printing/SystemPrinter.h"
@@ -110,7 +111,10 @@ public:
                    "#!/bin/sh\nif [ -n \"$6\" ]; then exec cat \"$6\"; else exec cat; fi\n") ||
             !QFile::setPermissions(filter, open))
             return QStringLiteral("the filter could not be written");
-        const QString user = geteuid() == 0 ? QStringLiteral("lp") : qEnvironmentVariable("USER");
+        const passwd* self = getpwuid(geteuid());
+        const QString user = geteuid() == 0 ? QStringLiteral("lp")
+                             : self         ? QString::fromLocal8Bit(self->pw_name)
+                                            : QString::number(geteuid());
         const QString files =
             QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/tmp\n"
                            "CacheDir %1/cache\nStateDir %1/state\nServerBin %1/bin\n"
