@@ -74,19 +74,24 @@ protected:
     }
 
     // The main window as the program starts it, printing through the engine.
-    PrintMgr& start()
+    // The main window with a layout of ticket type `type` in use (0, a sheet
+    // of swing tags, or 3, thermal swing tags).
+    PrintMgr& start(qint16 type = 0)
     {
+        m_type = type;
         PrintMgr& w = load(false);
-        w.layouts().TicketBuffer = FakePrintHost::shownLayout(0);
+        w.layouts().TicketBuffer = FakePrintHost::shownLayout(type);
         // Cells start inside the page.
         w.Text3[0]->setText(QStringLiteral("450"));
         w.Text3[1]->setText(QStringLiteral("120"));
         return w;
     }
 
+    // Start Run as the user gives it: start label 1 on a sheet type.
     void startRun()
     {
-        m_dialogs.answerInput(QStringLiteral("1"));
+        if (m_type != 3)
+            m_dialogs.answerInput(QStringLiteral("1"));
         m_window->StartRun();
     }
 
@@ -147,6 +152,7 @@ protected:
     }
 
     std::unique_ptr<Printers> m_printers;
+    qint16 m_type = 0;
 };
 
 } // namespace
@@ -206,10 +212,12 @@ TEST_F(PrintHandOverTest, ARunTheDiskCannotTakeStaysWaiting)
 
 // The program stopped (the process ends at once, as when killed) after each
 // step of a Start Run, then started again and, when the run still waits,
-// Start Run once more: every ticket prints exactly once and the run ends up
-// filed as the newest reprint. Stopped after the hand-over and before the
-// statistics, the run's tickets go uncounted rather than printed twice.
-TEST_F(PrintHandOverTest, AProgramStoppedAtAnyStepPrintsTheRunOnce)
+// Start Run once more: no ticket prints twice and the run ends up filed as
+// the newest reprint. Stopped after the hand-over and before the
+// statistics, the run's tickets go uncounted rather than printed twice. A
+// thermal run sends a job per ticket and is handed over with its first: the
+// tickets after it print only by a reprint.
+TEST_F(PrintHandOverTest, AProgramStoppedAtAnyStepPrintsNoTicketTwice)
 {
     if (!haveDecoders())
         GTEST_SKIP() << "pdftoppm and zbarimg are not installed (Debian packages poppler-utils "
@@ -218,19 +226,24 @@ TEST_F(PrintHandOverTest, AProgramStoppedAtAnyStepPrintsTheRunOnce)
     const struct
     {
         const char* name;
+        qint16 type;
         Step step;
         bool waitsAfterRestart;
+        int printed; // tickets printed in all, from the first
         qint64 counted;
     } cases[] = {
-        {"run taken, nothing printed", Step::Taken, true, 3},
-        {"document sent, run marked printed", Step::HandedOver, false, 0},
-        {"tickets counted", Step::Counted, false, 3},
-        {"run filed", Step::Filed, false, 3},
+        {"sheet: run taken, nothing printed", 0, Step::Taken, true, 3, 3},
+        {"sheet: document sent, run marked printed", 0, Step::HandedOver, false, 3, 0},
+        {"sheet: tickets counted", 0, Step::Counted, false, 3, 3},
+        {"sheet: run filed", 0, Step::Filed, false, 3, 3},
+        {"thermal: run taken, nothing printed", 3, Step::Taken, true, 3, 3},
+        {"thermal: first ticket sent, run marked printed", 3, Step::HandedOver, false, 1, 0},
+        {"thermal: tickets counted", 3, Step::Counted, false, 3, 3},
     };
     const QByteArray waiting = run(3);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        start();
+        start(c.type);
         writeBytes(QStringLiteral("Ticket.run"), waiting);
         std::fflush(nullptr);
         const pid_t child = fork();
@@ -249,12 +262,12 @@ TEST_F(PrintHandOverTest, AProgramStoppedAtAnyStepPrintsTheRunOnce)
         ASSERT_EQ(WEXITSTATUS(status), 0) << "the program did not reach the step";
 
         m_window.reset();
-        start();
+        start(c.type);
         EXPECT_EQ(RunHandOver::waitingCount(QString()) > 0, c.waitsAfterRestart);
         if (RunHandOver::waitingCount(QString()) > 0)
             startRun();
 
-        EXPECT_EQ(printedBodies(), bodies(3));
+        EXPECT_EQ(printedBodies(), bodies(c.printed));
         EXPECT_EQ(readBytes(QStringLiteral("PrevRun.001")), waiting);
         EXPECT_FALSE(QFile::exists(path(QStringLiteral("PrevRun.002"))));
         for (const QString& name : {RunHandOver::HeldName, RunHandOver::PrintedName,
