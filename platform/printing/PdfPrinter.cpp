@@ -97,6 +97,17 @@ bool PdfPrinter::finishDevice(bool painted)
         return false;
     }
     const QString name = m_file->fileName();
+    // commit() alone reports success when the last flush of its buffer
+    // fails (a full disk takes a small document whole into that buffer), so
+    // the buffer is flushed and the file's error checked first: a document
+    // that is not on the disk whole is not sent.
+    if (!m_file->flush() || m_file->error() != QFileDevice::NoError) {
+        fail(QStringLiteral("The file %1 could not be written: %2")
+                 .arg(name, m_file->errorString()));
+        m_file->cancelWriting();
+        m_file.reset();
+        return false;
+    }
     if (!m_file->commit()) {
         fail(QStringLiteral("The file %1 could not be written: %2")
                  .arg(name, m_file->errorString()));

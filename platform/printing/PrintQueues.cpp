@@ -16,6 +16,29 @@ namespace {
 // ends, on the same thread.
 class CupsQueues : public PrintQueues
 {
+    // The queue's own word on its state (the reason given when it was set
+    // to refuse jobs). The destination list leaves it out, so the queue is
+    // asked for it.
+    static QString stateMessage(const cups_dest_t& dest)
+    {
+        const char* uri =
+            cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+        if (!uri)
+            return QString();
+        ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                     nullptr, "printer-state-message");
+        const std::unique_ptr<ipp_t, void (*)(ipp_t*)> response(
+            cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"), ippDelete);
+        if (!response)
+            return QString();
+        ipp_attribute_t* message =
+            ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_ZERO);
+        return message ? QString::fromUtf8(ippGetString(message, 0, nullptr)).trimmed()
+                       : QString();
+    }
+
 public:
     void attach(QPrinter& printer, const QString& name) override
     {
@@ -45,8 +68,7 @@ public:
         // A queue that does not say takes jobs, as CUPS treats it.
         readiness.accepting = !accepting || qstrcmp(accepting, "false") != 0;
         if (!readiness.accepting)
-            readiness.reason = QString::fromUtf8(
-                cupsGetOption("printer-state-message", dest->num_options, dest->options));
+            readiness.reason = stateMessage(*dest);
         return readiness;
     }
 

@@ -73,12 +73,14 @@ int styleIndex(bool bold, bool italic)
     return (bold ? 2 : 0) + (italic ? 1 : 0);
 }
 
-// The font that draws a ticket's Latin letters and digits in `font`: the
-// font itself, or the one the font system falls back to for letters a face
-// lacks (a face made for another script). Null when nothing is drawn.
+// The font that draws a ticket's Latin letters in `font`: the font itself,
+// or the one the font system falls back to for letters a face lacks (a face
+// made for another script). Letters only: faces for Arabic or Devanagari
+// carry the digits 0 to 9, which would outnumber the letters drawn by the
+// fallback. Null when nothing is drawn.
 QRawFont latinFont(const QFont& font)
 {
-    QTextLayout layout(QStringLiteral("AaBbYyZz0123456789"), font);
+    QTextLayout layout(QStringLiteral("AaBbCcXxYyZz"), font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();

@@ -55,6 +55,12 @@ public:
     // a null image when there is no such file or it cannot be read.
     virtual QImage loadLogo(const QString& fileName) = 0;
 
+    // A document of the run is with the print service or in its PDF file:
+    // called right after each document is sent (a thermal run sends one per
+    // ticket), before the statistics or any message box, so the host can
+    // mark the run as handed over before anything else can fail or wait.
+    virtual void documentSent() {}
+
     // Adds `quantity` printed tickets to the statistics of `day` and layout
     // `letter` (one row per day and letter). False when the count could not
     // be stored; the host reports why to the user.

@@ -321,6 +321,7 @@ bool PrintRoutines::printSheets(Printer& printer, const TicketFileRecord& ticket
         printed = 0;
         return false;
     }
+    m_host.documentSent();
     return true;
 }
 
@@ -347,6 +348,7 @@ bool PrintRoutines::printThermal(const TicketFileRecord& ticket, TextFileReader&
             reportPrinterFailure(printer, printed);
             return false;
         }
+        m_host.documentSent();
         ++printed;
     }
     return true;

@@ -662,10 +662,19 @@ bool PrintMgr::addPrintedTickets(const QDate& day, const QString& letter, int qu
 {
     StatisticsDatabase statistics;
     if (statistics.addPrintedTickets(day, letter, quantity)) {
+        RunHandOver::reached(RunHandOver::Step::Counted);
         if (m_ticketStats)
             m_ticketStats->TicketsPrinted();
         return true;
     }
-    showFileError(statistics.errorString());
+    // The tickets are on their way to the printer whatever the database
+    // says; the box must not read as if the print had failed.
+    const QString printed =
+        quantity == 1
+            ? QStringLiteral("1 ticket was printed, but it could not be counted in the statistics.")
+            : QStringLiteral("%1 tickets were printed, but they could not be counted in the "
+                             "statistics.")
+                  .arg(quantity);
+    showFileError(printed + QStringLiteral("\r\n\r\n") + statistics.errorString());
     return false;
 }

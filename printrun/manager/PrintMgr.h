@@ -143,6 +143,7 @@ public:
     QString printerForTicketType(int ticketType) const override;
     QImage loadLogo(const QString& fileName) override;
     bool addPrintedTickets(const QDate& day, const QString& letter, int quantity) override;
+    void documentSent() override;
     QString dataPath() const override { return DataPath; }
     QString useTicketLetter() const override { return UseTicketLetter; }
     void setUseTicketLetter(const QString& letter) override { UseTicketLetter = letter; }
@@ -246,6 +247,9 @@ private:
     void reprintSelected();
 
     void showFileError(const QString& message);
+    // A printed run that could not be marked printed: Direct Printing must
+    // not print it again.
+    void reportUnfiledRun(const QString& error);
 
     // Option actions.
     void connectOptionActions();
@@ -278,4 +282,16 @@ private:
     // printer failed): it stays waiting, and Direct Printing leaves it to the
     // user's Start Run instead of failing again at every poll.
     bool m_runFailed = false;
+    // Where the held run of a Start Run stands while it prints: its first
+    // document sent marks it printed at once (documentSent), so a program
+    // stopped later never prints it again.
+    enum class HandOver
+    {
+        None,       // no Start Run printing
+        Printing,   // nothing sent yet
+        Marked,     // sent, and "Printed.run"
+        MarkFailed, // sent, but still "Printing.run" (m_handOverError says why)
+    };
+    HandOver m_handOver = HandOver::None;
+    QString m_handOverError;
 };

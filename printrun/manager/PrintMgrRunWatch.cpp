@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <utility>
 
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/Label.h"
@@ -92,6 +93,7 @@ void PrintMgr::StartRun()
         showFileError(error);
         return;
     }
+    RunHandOver::reached(RunHandOver::Step::Taken);
     const QString runPath = RunHandOver::heldPath(DataPath);
     WaitingTickets = PrintRoutines::CountFileItems(runPath);
     // The run vanished or was emptied since the status was shown: there is
@@ -100,21 +102,47 @@ void PrintMgr::StartRun()
         removeEmptyRun();
         return;
     }
-    // Nothing printed: the run is not filed as a reprint but stays waiting,
-    // and the status says so again.
+    m_handOver = HandOver::Printing;
     m_runFailed = !m_runPrinter(WaitingTickets, startLabel, runPath);
-    if (m_runFailed) {
-        showWaitingTickets();
-        return;
+    const HandOver handOver = std::exchange(m_handOver, HandOver::None);
+    if (handOver == HandOver::Printing) {
+        // Nothing printed: the run is not filed as a reprint but stays
+        // waiting, and the status says so again.
+        if (m_runFailed) {
+            showWaitingTickets();
+            return;
+        }
+        // Printed without word of its documents: marked now.
+        if (!RunHandOver::markPrinted(DataPath, &m_handOverError))
+            return reportUnfiledRun(m_handOverError);
+        RunHandOver::reached(RunHandOver::Step::HandedOver);
+    } else if (handOver == HandOver::MarkFailed) {
+        return reportUnfiledRun(m_handOverError);
     }
+    if (fileHeldRuns())
+        RunHandOver::reached(RunHandOver::Step::Filed);
+}
 
-    if (!RunHandOver::markPrinted(DataPath, &error)) {
-        m_rotationFailed = true;
-        showFileError(error +
-                      QStringLiteral("\r\n\r\nThe printed run could not be filed for reprinting."));
+void PrintMgr::documentSent()
+{
+    // Only the first document of a Start Run marks its run; reprints and
+    // the later tickets of a thermal run have nothing to mark.
+    if (m_handOver != HandOver::Printing)
+        return;
+    m_handOverError.clear();
+    if (!RunHandOver::markPrinted(DataPath, &m_handOverError)) {
+        m_handOver = HandOver::MarkFailed;
         return;
     }
-    fileHeldRuns();
+    m_handOver = HandOver::Marked;
+    RunHandOver::reached(RunHandOver::Step::HandedOver);
+}
+
+void PrintMgr::reportUnfiledRun(const QString& error)
+{
+    m_rotationFailed = true;
+    showFileError(error +
+                  QStringLiteral("\r\n\r\nThe printed run could not be filed for reprinting."));
 }
 
 bool PrintMgr::fileHeldRuns()

@@ -145,3 +145,24 @@ bool RunHandOver::recover(const QString& dataPath, QString* error)
         return renameFile(joining, heldPath(dataPath), error);
     return join(dataPath, error);
 }
+
+namespace {
+
+std::function<void(RunHandOver::Step)>& stepWatch()
+{
+    static std::function<void(RunHandOver::Step)> watch;
+    return watch;
+}
+
+} // namespace
+
+void RunHandOver::setStepWatch(std::function<void(Step)> watch)
+{
+    stepWatch() = std::move(watch);
+}
+
+void RunHandOver::reached(Step step)
+{
+    if (stepWatch())
+        stepWatch()(step);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The hand-over of the waiting run from the ticket-entry program. That
 // program puts a whole run in place by an atomic rename onto "Ticket.run"
@@ -48,4 +49,19 @@ public:
 
     // At start: a join cut short by a stopped program is completed.
     static bool recover(const QString& dataPath, QString* error = nullptr);
+
+    // The steps a Start Run passes, in order. A program stopped after any of
+    // them prints the run at most once: before HandedOver it still waits,
+    // from HandedOver on it is filed as printed at the next start.
+    enum class Step
+    {
+        Taken,      // the run is held under "Printing.run"
+        HandedOver, // its document is sent and it is "Printed.run"
+        Counted,    // the statistics hold its tickets
+        Filed,      // it is the newest reprint
+    };
+    // Called as a run passes each step; a test stops the program there. No
+    // watch is set outside tests.
+    static void setStepWatch(std::function<void(Step)> watch);
+    static void reached(Step step);
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QtEndian>
@@ -108,34 +109,49 @@ void put16(QByteArray& data, quint16 value)
     data.append(char(value >> 8)).append(char(value & 0xFF));
 }
 
-// A 'cmap' table with one format-4 subtable (Windows, Unicode BMP) mapping
-// the one character `code` to `glyph`.
-QByteArray oneCharacterMap(quint16 code, quint16 glyph)
+// A run of characters, `first` to `last`, drawn by glyphs from `glyph` on.
+struct CharacterRange
 {
+    quint16 first;
+    quint16 last;
+    quint16 glyph;
+};
+
+// A 'cmap' table with one format-4 subtable (Windows, Unicode BMP) mapping
+// the given ranges (ascending) to their glyphs.
+QByteArray characterMap(QList<CharacterRange> ranges)
+{
+    ranges.append({0xFFFF, 0xFFFF, 1}); // the closing segment
+    const quint16 segments = quint16(ranges.size());
+    quint16 searchRange = 2;
+    quint16 entrySelector = 0;
+    while (searchRange * 2 <= 2 * segments) {
+        searchRange *= 2;
+        ++entrySelector;
+    }
     QByteArray table;
-    put16(table, 0);            // version
-    put16(table, 1);            // subtables
-    put16(table, 3);            // Windows
-    put16(table, 1);            // Unicode BMP
-    put16(table, 0);            // offset, high half
-    put16(table, 12);           // offset, low half
-    const quint16 segments = 2; // the character, then the closing 0xFFFF
-    put16(table, 4);            // format
+    put16(table, 0);  // version
+    put16(table, 1);  // subtables
+    put16(table, 3);  // Windows
+    put16(table, 1);  // Unicode BMP
+    put16(table, 0);  // offset, high half
+    put16(table, 12); // offset, low half
+    put16(table, 4);  // format
     put16(table, 16 + 8 * segments);
     put16(table, 0); // language
     put16(table, 2 * segments);
-    put16(table, 4); // search range
-    put16(table, 1); // entry selector
-    put16(table, 0); // range shift
-    for (quint16 end : {code, quint16(0xFFFF)})
-        put16(table, end);
+    put16(table, searchRange);
+    put16(table, entrySelector);
+    put16(table, quint16(2 * segments - searchRange));
+    for (const CharacterRange& range : ranges)
+        put16(table, range.last);
     put16(table, 0); // reserved pad
-    for (quint16 start : {code, quint16(0xFFFF)})
-        put16(table, start);
-    put16(table, quint16(glyph - code));
-    put16(table, 1);
-    put16(table, 0);
-    put16(table, 0);
+    for (const CharacterRange& range : ranges)
+        put16(table, range.first);
+    for (const CharacterRange& range : ranges)
+        put16(table, quint16(range.glyph - range.first));
+    for (qsizetype i = 0; i < ranges.size(); ++i)
+        put16(table, 0); // no glyph index array
     return table;
 }
 
@@ -191,17 +207,33 @@ bool replaceTable(QByteArray& font, const char* tag, const QByteArray& table)
 
 namespace TestFonts {
 
-QByteArray withoutLatin(const QString& family)
+namespace {
+
+// DejaVu Sans's glyphs under `family`, drawing only the characters of `map`.
+QByteArray dejaVuWith(const QString& family, const QByteArray& map)
 {
     QFile file(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray font = file.readAll();
-    // Glyph 100 stands for the letter: any glyph the font has.
-    if (font.size() < 12 || !replaceTable(font, "cmap", oneCharacterMap(0x0905, 100)) ||
+    if (font.size() < 12 || !replaceTable(font, "cmap", map) ||
         !replaceTable(font, "name", nameTable(family)))
         return {};
     return font;
+}
+
+} // namespace
+
+QByteArray withoutLatin(const QString& family)
+{
+    // Glyph 100 stands for the letter: any glyph the font has.
+    return dejaVuWith(family, characterMap({{0x0905, 0x0905, 100}}));
+}
+
+QByteArray digitsWithoutLatin(const QString& family)
+{
+    // Glyphs 100 to 109 stand for the digits.
+    return dejaVuWith(family, characterMap({{0x0030, 0x0039, 100}, {0x0905, 0x0905, 110}}));
 }
 
 void install()

@@ -33,6 +33,9 @@ constexpr const char* TwoFoundries = "Foundry Listed Sans";
 // QFontDatabase::addApplicationFontFromData; empty when the project font
 // cannot be read.
 QByteArray withoutLatin(const QString& family);
+// The same with the ten digits 0 to 9 besides, as faces for Arabic or
+// Devanagari have.
+QByteArray digitsWithoutLatin(const QString& family);
 
 // Points fontconfig at the tests' configuration. Call before the
 // application object exists.

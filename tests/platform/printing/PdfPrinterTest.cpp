@@ -8,6 +8,7 @@
 
 #include "platform/barcode/BarcodeControl.h"
 #include "platform/printing/PdfPrinter.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDirTest.h"
 #include "tests/platform/printing/PdfRaster.h"
 
@@ -67,6 +68,47 @@ TEST_F(PdfPrinterTest, FolderThatCannotBeMadeIsReportedByEndDoc)
     EXPECT_TRUE(printer.errorText().contains(QStringLiteral("printed")))
         << qPrintable(printer.errorText());
     EXPECT_TRUE(printer.lastFile().isEmpty());
+}
+
+// A disk that cannot take the whole document fails it, whether the document
+// is small enough to wait whole in the file's buffer until the end or
+// written while pages are drawn; no file, whole or cut, is left under
+// "printed", and the printer prints again once there is room.
+TEST_F(PdfPrinterTest, DocumentTheDiskCannotTakeWholeFailsAndLeavesNoFile)
+{
+    const struct
+    {
+        const char* name;
+        int pages;
+    } cases[] = {
+        {"one line", 1},
+        {"two pages", 2},
+        {"forty pages", 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdfPrinter printer;
+        {
+            const FileSizeLimit full(1024);
+            ASSERT_TRUE(full.isSet());
+            for (int page = 1; page <= c.pages; ++page) {
+                if (page > 1)
+                    printer.NewPage();
+                printer.Print(QStringLiteral("Page %1 of a document the disk cannot take")
+                                  .arg(page));
+            }
+            EXPECT_FALSE(printer.EndDoc());
+        }
+        EXPECT_TRUE(printer.errorText().contains(QStringLiteral("could not be written")))
+            << qPrintable(printer.errorText());
+        EXPECT_TRUE(printer.lastFile().isEmpty());
+        EXPECT_EQ(printedFiles(), QStringList());
+
+        printer.Print(QStringLiteral("room again"));
+        ASSERT_TRUE(printer.EndDoc()) << qPrintable(printer.errorText());
+        EXPECT_TRUE(QFileInfo(printer.lastFile()).size() > 1024);
+        QFile::remove(printer.lastFile());
+    }
 }
 
 TEST_F(PdfPrinterTest, InkLandsAtTheTwipsGiven)

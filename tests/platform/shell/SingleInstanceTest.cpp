@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPalette>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +90,65 @@ TEST(SingleInstanceTest, SecondStartRaisesTheFirstWindowOrItsModalBoxAndEnds)
         // The first instance keeps answering later starts.
         EXPECT_TRUE(first.isListening());
     }
+}
+
+// On a real display: the window with a modal box open over it lies under
+// another program's window, and a later start brings it to the front. The
+// box must end above the window raised with it, seen on the screen itself.
+// The offscreen platform keeps no stacking order, so the test runs on an X
+// display (ctest's entry under xvfb-run).
+TEST(SingleInstanceOnX, SecondStartRaisesTheModalBoxAboveTheWindow)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display (QT_QPA_PLATFORM=xcb under xvfb-run)";
+    const auto coloured = [](QWidget& widget, Qt::GlobalColor colour) {
+        widget.setAutoFillBackground(true);
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Window, colour);
+        widget.setPalette(palette);
+    };
+    const QString key = uniqueKey();
+    QWidget window;
+    window.setWindowTitle(key);
+    coloured(window, Qt::blue);
+    window.setGeometry(100, 100, 600, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Invalid Record"),
+                    QStringLiteral("Price entered is invalid."), QMessageBox::Ok, &window);
+    box.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.move(window.geometry().center() - QPoint(box.width() / 2, box.height() / 2));
+    QWidget other;
+    coloured(other, Qt::red);
+    other.setGeometry(50, 50, 700, 500);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QTest::qWait(200);
+
+    // The colour on the screen at the box's middle.
+    const auto onScreen = [&box] {
+        const QPoint middle = box.frameGeometry().center();
+        const QImage shot =
+            QGuiApplication::primaryScreen()->grabWindow(0, middle.x(), middle.y(), 1, 1).toImage();
+        return shot.pixelColor(0, 0);
+    };
+    // Without this the test could not tell a raised box from one never
+    // covered.
+    ASSERT_EQ(onScreen(), QColor(Qt::red)) << "the other window does not cover the box";
+
+    SingleInstance first(key);
+    first.setWindow(&window);
+    ASSERT_FALSE(first.activatePrevInstance());
+    QSignalSpy asked(&first, &SingleInstance::activationRequested);
+    SingleInstance second(key);
+    EXPECT_TRUE(second.activatePrevInstance());
+    ASSERT_TRUE(asked.wait(5000));
+    QTest::qWait(200);
+    const QColor seen = onScreen();
+    EXPECT_NE(seen, QColor(Qt::red)) << "the box is still under the other window";
+    EXPECT_NE(seen, QColor(Qt::blue)) << "the box is under its own window";
+    EXPECT_TRUE(box.isVisible());
 }
 
 // Starts at the same instant: exactly one takes the key and the others ask

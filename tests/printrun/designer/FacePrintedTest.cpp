@@ -155,6 +155,7 @@ TEST_F(FacePrintedTest, TheFaceTheDialogShowsIsTheFacePrinted)
         QStandardPaths::findExecutable(QStringLiteral("pdftohtml")).isEmpty())
         GTEST_SKIP() << "pdffonts and pdftohtml are not installed (Debian package poppler-utils)";
     constexpr const char* NoLatin = "Label Face No Latin";
+    constexpr const char* DigitsOnly = "Digits Without Latin";
     const struct
     {
         const char* picked; // nullptr: OK with the blank face as it came
@@ -184,12 +185,20 @@ TEST_F(FacePrintedTest, TheFaceTheDialogShowsIsTheFacePrinted)
         // them.
         {NoLatin, "Label Face No Latin ", NoLatin, "Prints as DejaVu Sans Mono Book", NoLatin,
          "DejaVuSansMono"},
+        // Its own digits do not make it the face the letters print in.
+        {DigitsOnly, "Digits Without Latin", DigitsOnly, "Prints as DejaVu Sans Book",
+         DigitsOnly, "DejaVuSans"},
     };
     const int noLatin = QFontDatabase::addApplicationFontFromData(
         TestFonts::withoutLatin(QString::fromLatin1(NoLatin)));
     ASSERT_GE(noLatin, 0);
     const auto removeNoLatin =
         qScopeGuard([noLatin] { QFontDatabase::removeApplicationFont(noLatin); });
+    const int digitsOnly = QFontDatabase::addApplicationFontFromData(
+        TestFonts::digitsWithoutLatin(QString::fromLatin1(DigitsOnly)));
+    ASSERT_GE(digitsOnly, 0);
+    const auto removeDigitsOnly =
+        qScopeGuard([digitsOnly] { QFontDatabase::removeApplicationFont(digitsOnly); });
     const qint64 field3 = TicketFileRecord::Length + 3 * TicketFileRecord::FontNameWidth;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picked ? c.picked : "blank");

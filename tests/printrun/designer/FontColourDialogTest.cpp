@@ -3,17 +3,21 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <tuple>
 
 #include "DesignerWindowFixture.h"
 #include "platform/controls/Label.h"
+#include "printrun/designer/FontFaces.h"
 #include "support/ModalDialog.h"
 #include "support/QStringPrinter.h"
+#include "support/TestFonts.h"
 
 using namespace platform;
 
@@ -352,5 +356,43 @@ TEST_F(FontColourDialogTest, StylesAreTheFacesOwnAndSayWhatPrints)
         EXPECT_EQ(
             std::make_tuple(choice.name, choice.bold, choice.italic),
             std::make_tuple(QString::fromLatin1(c.other ? c.other : c.face), c.bold, c.italic));
+    }
+}
+
+// A face made for another script prints a ticket's letters in the font
+// system's fallback; the dialog names that fallback, also when the face
+// carries the digits 0 to 9 as faces for Arabic or Devanagari do.
+TEST_F(FontColourDialogTest, AFaceWithoutLatinLettersSaysWhereTheLettersPrint)
+{
+    const struct
+    {
+        const char* face;
+        QByteArray (*font)(const QString&);
+        const char* printedAs;
+        const char* family;
+    } cases[] = {
+        // fontconfig takes a face of one glyph for a monospaced one.
+        {"Label Face No Latin", TestFonts::withoutLatin, "Prints as DejaVu Sans Mono Book",
+         "DejaVu Sans Mono"},
+        {"Digits Without Latin", TestFonts::digitsWithoutLatin, "Prints as DejaVu Sans Book",
+         "DejaVu Sans"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        const QString face = QString::fromLatin1(c.face);
+        const int id = QFontDatabase::addApplicationFontFromData(c.font(face));
+        ASSERT_GE(id, 0);
+        const auto remove = qScopeGuard([id] { QFontDatabase::removeApplicationFont(id); });
+        QString printedAs;
+        QObject guard;
+        whenShown<QDialog>(&guard, [&](QDialog* dialog) {
+            printedAs = part<QLabel>(dialog, "PrintedAs")->text();
+            press(dialog, QDialogButtonBox::Ok);
+        });
+        FontColourDialog::Choice choice;
+        choice.name = face;
+        ASSERT_TRUE(FontColourDialog::current().choose(choice, FontColourDialog::DefaultFlags));
+        EXPECT_EQ(printedAs, QString::fromLatin1(c.printedAs));
+        EXPECT_EQ(FontFaces::printingFamily(face), QString::fromLatin1(c.family));
     }
 }

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "platform/files/FileNames.h"
+#include "printrun/manager/PrintLst.h"
 #include "printrun/manager/SettingsFile.h"
 
 using namespace platform;
@@ -30,6 +31,9 @@ void HookedDialogs::runHook()
 
 void PrintMgrFixture::TearDown()
 {
+    // The run editor is one window for the whole program: one a test opened
+    // must not be what the next test finds.
+    delete PrintLst::loaded();
     m_window.reset();
     TempDirTest::TearDown();
 }

@@ -17,6 +17,7 @@
 #include "platform/controls/TextBox.h"
 #include "printrun/designer/PrintRunLayoutDefaults.h"
 #include "printrun/designer/Ticketstp.h"
+#include "support/FileSizeLimit.h"
 
 using namespace platform;
 
@@ -256,6 +257,85 @@ TEST_F(PrintMgrTest, ClosingWithAnUnsavedDesignerChangeAsksFirst)
         }
         EXPECT_TRUE(m_dialogs.allAnswersUsed());
     }
+}
+
+// "Yes" to the question, and the change cannot be stored (a disk that takes
+// no more): the failure is reported and nothing closes, the change still
+// there to try again, the stored layouts and the letter in use untouched.
+TEST_F(PrintMgrTest, ClosingWhenTheApplyFailsKeepsTheWindowAndTheChange)
+{
+    using Answer = Dialogs::Answer;
+    for (const bool closeMain : {true, false}) {
+        SCOPED_TRACE(closeMain ? "main window" : "designer");
+        m_window.reset();
+        QFile::remove(path(QStringLiteral("tfile.tm")));
+        writeBytes(QStringLiteral("Ticket.use"), "C\r\n");
+        PrintMgr& w = load();
+        w.show();
+        w.TMButton_Click(2);
+        Ticketstp* designer = w.designer();
+        ASSERT_TRUE(designer->isVisible());
+        designer->selectTab(4);
+        const QByteArray layouts = readBytes(QStringLiteral("tfile.tm"));
+        ASSERT_EQ(layouts.size(), 4420);
+        designer->Label1_Click(0);
+        designer->VScroll1->setValue(120);
+        const qsizetype mark = m_dialogs.messages().size();
+        m_dialogs.answerMessage(Answer::Yes);
+        m_dialogs.answerMessage(Answer::OK); // "Ticket not saved"
+
+        QWidget* closed = closeMain ? static_cast<QWidget*>(&w) : designer;
+        bool closes = true;
+        {
+            const FileSizeLimit full(1024);
+            ASSERT_TRUE(full.isSet());
+            closes = closed->close();
+        }
+        EXPECT_FALSE(closes);
+        const QList<ScriptedDialogs::Shown> asked = m_dialogs.messages().mid(mark);
+        ASSERT_EQ(asked.size(), 2);
+        EXPECT_EQ(asked[0].title, QStringLiteral("Apply changes?"));
+        EXPECT_EQ(asked[1].title, QStringLiteral("Ticket not saved"));
+        EXPECT_EQ(readBytes(QStringLiteral("tfile.tm")), layouts);
+        EXPECT_EQ(readBytes(QStringLiteral("Ticket.use")), QByteArray("C\r\n"));
+        EXPECT_TRUE(designer->isVisible());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(designer->hasUnsavedChange());
+        EXPECT_EQ(designer->VScroll1->value(), 120);
+        EXPECT_TRUE(m_dialogs.allAnswersUsed());
+    }
+}
+
+// A wrong access code in the designer ends the program while a change is
+// unsaved: the program ends at once, with no question about the change that
+// nobody could answer (the scripted boxes fail on any box not expected).
+TEST_F(PrintMgrTest, TheAccessLockEndsTheProgramWithoutAskingAboutAChange)
+{
+    PrintMgr& w = load();
+    w.show();
+    w.TMButton_Click(2);
+    Ticketstp* designer = w.designer();
+    ASSERT_TRUE(designer->isVisible());
+    designer->selectTab(4);
+    const QByteArray layouts = readBytes(QStringLiteral("tfile.tm"));
+    designer->Label1_Click(0);
+    designer->VScroll1->setValue(120);
+    ASSERT_TRUE(designer->hasUnsavedChange());
+
+    const qsizetype mark = m_dialogs.messages().size();
+    designer->Image1_DblClick();
+    designer->ListView1->selectItem(7);
+    m_dialogs.answerInput(QStringLiteral("1234"));
+    m_dialogs.answerMessage(Dialogs::Answer::OK); // "Problem with entry."
+    designer->ListView1_DblClick();
+
+    const QList<ScriptedDialogs::Shown> asked = m_dialogs.messages().mid(mark);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].title, QStringLiteral("Incorrect pass"));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(designer->isVisible());
+    EXPECT_EQ(readBytes(QStringLiteral("tfile.tm")), layouts);
+    EXPECT_TRUE(m_dialogs.allAnswersUsed());
 }
 
 // Grabs the window collapsed and with each panel open. Set

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScopeGuard>
 
 #include "PrintMgrFixture.h"
 #include "printrun/designer/Ticketstp.h"
@@ -25,6 +26,13 @@ TEST_F(PrintRunTextFitTest, EveryTextOfThePrintRunProgramFitsItsControl)
     PrintMgr& window = load();
     window.show();
     PrintLst& editor = PrintLst::Open(QStringLiteral("ticket.run"), &window, [] {});
+    // Closed and gone however the test ends.
+    const auto closeEditor = qScopeGuard([] {
+        if (PrintLst* open = PrintLst::loaded()) {
+            open->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    });
     TicketStats stats;
     stats.show();
     QApplication::processEvents();
@@ -43,5 +51,4 @@ TEST_F(PrintRunTextFitTest, EveryTextOfThePrintRunProgramFitsItsControl)
         }
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
-    editor.close();
 }
