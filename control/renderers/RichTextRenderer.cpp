@@ -3,8 +3,6 @@
 // top of the next page while text remains. Positions and the length are
 // both counted in the document's characters, so every character is drawn
 // exactly once.
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
@@ -67,11 +65,10 @@ void DrawRichText(JobContext& job)
     SharedState& shared = job.shared;
     const double tpp = shared.PageTwipsPerPixel;
 
-    // Page pixels to twips, corrected by the screen's width against 12000
-    // twips.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double screenTwips = screen ? screen->geometry().width() * 15.0 : 12000.0;
-    const double f = tpp / (screenTwips / 12000.0);
+    // Page pixels to twips. The box takes its place from the form's twips
+    // alone: the screen the form is shown on (its width, its scale) has no
+    // say in where the text lands on the page.
+    const double f = tpp;
     Printer& printer = job.printer();
     const qint32 back = JobContext::memberOr(box, "BackColor", White).toInt();
     job.printerDC().setBkColor(rgbOf(back));

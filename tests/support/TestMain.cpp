@@ -6,8 +6,10 @@
 
 int main(int argc, char** argv)
 {
-    // Tests never need a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Tests need no display: offscreen unless a platform is given (the
+    // placement tests also run on an X display, QT_QPA_PLATFORM=xcb).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The same fonts on every machine.
     TestFonts::install();
     QApplication app(argc, argv);
