@@ -175,8 +175,8 @@ QStringList checkAll(const Form& form, const QList<Job>& jobs, bool withPreview)
         const Repeated previewed = previewThenPrint(form, job);
         for (const QString& fault : checkPreview(form, printed, previewed.previewPages))
             faults << job.name() + QStringLiteral(", preview: ") + fault;
-        for (const QString& fault : checkSamePrint(printed, previewed.second,
-                                                   QStringLiteral("the print after a preview")))
+        for (const QString& fault :
+             checkSamePrint(printed, previewed.second, QStringLiteral("the print after a preview")))
             faults << job.name() + QStringLiteral(": ") + fault;
     }
     return faults;
