@@ -103,7 +103,7 @@ Printed printOn(Host& host, const Job& job)
     return printed;
 }
 
-// Previews on the host as `job`: the pages, as the preview window shows
+// Previews on the host: the pages, as the preview window shows
 // them; the preview stays open.
 QList<QImage> previewOn(Host& host)
 {
