@@ -318,6 +318,10 @@ void JobContext::beginJob()
     m_watchingPrintedForm = false;
     m_gone = false;
     m_afterPrintRaised = false;
+    // Letters are measured in the face's design font until a renderer of
+    // this job sets another: a font left by the last job would place this
+    // job's records elsewhere than on a fresh form.
+    SurfaceFont.reset();
 }
 
 void JobContext::watchPrintedForm(QWidget* form)

@@ -288,7 +288,8 @@ public:
     bool afterPrintRaised() const { return m_afterPrintRaised; }
 
     // ---- The host going away during the job ----
-    // Starts watching the control for a new job.
+    // Starts watching the control for a new job, and starts the job from
+    // the state a fresh control has.
     void beginJob();
     // Watches the form the job prints as well (the control's own form, or
     // the active child of a multiple-document parent).

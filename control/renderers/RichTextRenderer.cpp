@@ -3,8 +3,6 @@
 // top of the next page while text remains. Positions and the length are
 // both counted in the document's characters, so every character is drawn
 // exactly once.
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
@@ -64,24 +62,20 @@ void DrawRichText(JobContext& job)
     auto* box = qobject_cast<QTextEdit*>(job.currentControl());
     if (!box)
         return;
-    SharedState& shared = job.shared;
-    const double tpp = shared.PageTwipsPerPixel;
-
-    // Page pixels to twips, corrected by the screen's width against 12000
-    // twips.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double screenTwips = screen ? screen->geometry().width() * 15.0 : 12000.0;
-    const double f = tpp / (screenTwips / 12000.0);
+    // Page pixels to twips at the page's own scale: the box takes its place
+    // from the form's twips alone, and the screen the form is shown on (its
+    // width, its scale) has no say in where the text lands on the page.
+    const PageScale scale = job.scale();
     Printer& printer = job.printer();
     const qint32 back = JobContext::memberOr(box, "BackColor", White).toInt();
     job.printerDC().setBkColor(rgbOf(back));
 
     const double widthTwips = JobContext::memberOr(box, "Width", box->width() * 15).toDouble();
-    const int left = nearest(job.item().Left + f * (job.LeftMarginPx.value + 2));
-    int top = nearest(f * (job.CurrentY.value + 24));
+    const int left = nearest(job.item().Left + scale.toTwips(job.LeftMarginPx + PagePx{2}).value);
+    int top = nearest(scale.toTwips(job.CurrentY + PagePx{24}).value);
     const int right = nearest(left + widthTwips);
     // The text ends at the page's foot, in printer twips.
-    const int bottom = nearest(job.footLimit({}).value * tpp);
+    const int bottom = nearest(scale.toTwips(job.footLimit({})).value);
     const double perPixel = printer.TwipsPerPixelX();
     const int length = lengthOf(*box);
     paginate(
@@ -97,7 +91,7 @@ void DrawRichText(JobContext& job)
                 job.extendExtent(PagePx{drawnBottom});
             return next;
         },
-        [&] { top = nearest(f * job.CurrentY.value); });
+        [&] { top = nearest(scale.toTwips(job.CurrentY).value); });
 }
 
 } // namespace

@@ -159,6 +159,11 @@ public:
             font.setStrikeOut(false);
             font.setOverline(false);
         }
+        // The run is drawn again in exactly this font: a font that leaves
+        // some of its values unset (a text document's runs leave their
+        // default size so) would take them from the font of whatever
+        // painter plays the page, such as the preview window's.
+        font.setResolveMask(QFont::AllPropertiesResolved);
         const QString text = item.text();
         const PageDrawing::TextRun run{float(at.x()), float(at.y()),
                                        quint32(m_d.m_plain.chars.size()), quint32(text.size()),

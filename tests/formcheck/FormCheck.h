@@ -52,6 +52,25 @@ QStringList checkPrint(const Form& form, const Printed& printed);
 QStringList checkPreview(const Form& form, const Printed& print, const QList<QImage>& pages,
                          double previewDpi = PreviewDpi);
 
+// Two jobs on one host form: the first job's print (or, for a preview, its
+// pages) and the print of the job after it. A job must not leave the form
+// or the control so that the next one lays out other pages.
+struct Repeated
+{
+    Printed first;
+    QList<QImage> previewPages;
+    Printed second;
+};
+// Prints `form` twice on one host form.
+Repeated printTwice(const Form& form, const Job& job);
+// Previews `form`, closes the preview as the user does, then prints it on
+// the same host form.
+Repeated previewThenPrint(const Form& form, const Job& job);
+// Where `again` differs from `fresh`, the print of the same job on a fresh
+// form, page by page: each word on the same page at the same place
+// (`what` names the print in the messages).
+QStringList checkSamePrint(const Printed& fresh, const Printed& again, const QString& what);
+
 // Every job of `form`, printed and previewed; each message names its job.
 QStringList checkAll(const Form& form, const QList<Job>& jobs, bool withPreview = true);
 

@@ -81,16 +81,20 @@ private:
 
 } // namespace
 
-Printed print(const Form& form, const Job& job)
+namespace {
+
+// Prints on the host as `job`, and reads the print.
+Printed printOn(Host& host, const Job& job)
 {
-    Host host(form, job.dpi);
-    host.control->setZoom(qint16(job.zoom));
     Printed printed;
     printed.job = job;
+    const QString before = host.lastPdf();
     printed.reported = host.control->LVPrint();
     printed.pdf = host.lastPdf();
-    if (printed.pdf.isEmpty())
+    if (printed.pdf.isEmpty() || printed.pdf == before) {
+        printed.pdf.clear();
         return printed;
+    }
     InkPages::Reading reading = InkPages::read(printed.pdf, job.dpi);
     printed.words = reading.words;
     printed.pages = reading.pages;
@@ -99,10 +103,10 @@ Printed print(const Form& form, const Job& job)
     return printed;
 }
 
-QList<QImage> preview(const Form& form, const Job& job)
+// Previews on the host: the pages, as the preview window shows
+// them; the preview stays open.
+QList<QImage> previewOn(Host& host)
 {
-    Host host(form, job.dpi);
-    host.control->setZoom(qint16(job.zoom));
     QList<QImage> pages;
     if (!host.control->Preview())
         return pages;
@@ -111,17 +115,69 @@ QList<QImage> preview(const Form& form, const Job& job)
     return pages;
 }
 
+} // namespace
+
+Printed print(const Form& form, const Job& job)
+{
+    Host host(form, job.dpi);
+    host.control->setZoom(qint16(job.zoom));
+    return printOn(host, job);
+}
+
+QList<QImage> preview(const Form& form, const Job& job)
+{
+    Host host(form, job.dpi);
+    host.control->setZoom(qint16(job.zoom));
+    return previewOn(host);
+}
+
+Repeated printTwice(const Form& form, const Job& job)
+{
+    Host host(form, job.dpi);
+    host.control->setZoom(qint16(job.zoom));
+    Repeated jobs;
+    jobs.first = printOn(host, job);
+    QApplication::processEvents();
+    jobs.second = printOn(host, job);
+    return jobs;
+}
+
+Repeated previewThenPrint(const Form& form, const Job& job)
+{
+    Host host(form, job.dpi);
+    host.control->setZoom(qint16(job.zoom));
+    Repeated jobs;
+    jobs.previewPages = previewOn(host);
+    // The user closes the preview, then prints.
+    Prview::get().Close();
+    QApplication::processEvents();
+    jobs.second = printOn(host, job);
+    return jobs;
+}
+
 QStringList checkAll(const Form& form, const QList<Job>& jobs, bool withPreview)
 {
     QStringList faults;
     for (const Job& job : jobs) {
-        const Printed printed = print(form, job);
+        // A fresh form's print, and a second print on the same form.
+        const Repeated twice = printTwice(form, job);
+        const Printed& printed = twice.first;
         for (const QString& fault : checkPrint(form, printed))
             faults << job.name() + QStringLiteral(": ") + fault;
-        if (!withPreview || printed.pdf.isEmpty())
+        if (printed.pdf.isEmpty())
             continue;
-        for (const QString& fault : checkPreview(form, printed, preview(form, job)))
+        for (const QString& fault :
+             checkSamePrint(printed, twice.second, QStringLiteral("the second print")))
+            faults << job.name() + QStringLiteral(": ") + fault;
+        if (!withPreview)
+            continue;
+        // A fresh form's preview, and a print after it on the same form.
+        const Repeated previewed = previewThenPrint(form, job);
+        for (const QString& fault : checkPreview(form, printed, previewed.previewPages))
             faults << job.name() + QStringLiteral(", preview: ") + fault;
+        for (const QString& fault :
+             checkSamePrint(printed, previewed.second, QStringLiteral("the print after a preview")))
+            faults << job.name() + QStringLiteral(": ") + fault;
     }
     return faults;
 }

@@ -1,6 +1,7 @@
 // form_checker: prints the forms of a range of seeds with the print/preview
-// control and checks each print; for every failing seed, its faults and the
-// form. Exit status 1 when any seed failed.
+// control and checks each print, a second print and a print after a preview
+// on the same form; for every failing seed, its faults and the form. Exit
+// status 1 when any seed failed.
 //
 //   form_checker --seeds 0..500 [--dpi 600] [--zoom 50] [--no-preview] [--keep]
 #include <QApplication>
@@ -61,7 +62,10 @@ void quietNotes(QtMsgType type, const QMessageLogContext&, const QString& messag
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a platform is given (QT_QPA_PLATFORM=xcb on an X
+    // display).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The suite's fonts, so that a seed prints as it does there.
     TestFonts::install();
     QApplication app(argc, argv);

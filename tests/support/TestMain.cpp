@@ -6,8 +6,8 @@
 
 int main(int argc, char** argv)
 {
-    // Tests need no display; those that check what a real screen shows run
-    // with QT_QPA_PLATFORM=xcb under xvfb-run.
+    // Tests need no display: offscreen unless a platform is given (the
+    // placement tests also run on an X display, QT_QPA_PLATFORM=xcb).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The same fonts on every machine.
