@@ -10,6 +10,7 @@
 #include "platform/controls/Line.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/Placement.h"
+#include "platform/ui/QtDialogs.h"
 #include "platform/controls/Shape.h"
 #include "platform/controls/TextBox.h"
 #include "platform/gdi/DeviceContext.h"
@@ -142,7 +143,13 @@ void Demo::About()
 {
     Demo& box = instance();
     box.setModal(true);
-    box.exec();
+    // What a host's handler throws while the box is open closes it.
+    try {
+        QtDialogs::execModal(box);
+    } catch (...) {
+        release();
+        throw;
+    }
     release();
 }
 

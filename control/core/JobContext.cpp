@@ -318,6 +318,7 @@ void JobContext::beginJob()
     m_watchingPrintedForm = false;
     m_gone = false;
     m_afterPrintRaised = false;
+    m_announced = false;
 }
 
 void JobContext::watchPrintedForm(QWidget* form)

@@ -281,6 +281,10 @@ public:
     void raiseAfterPrint();
     // Whether AfterPrint was raised in this job.
     bool afterPrintRaised() const { return m_afterPrintRaised; }
+    // BeforePrint is about to be raised: the job has been announced to the
+    // host, which then gets AfterPrint however the job ends (but a cancel).
+    void announce() { m_announced = true; }
+    bool announced() const { return m_announced; }
 
     // ---- The host going away during the job ----
     // Starts watching the control for a new job.
@@ -327,4 +331,5 @@ private:
     bool m_watchingPrintedForm = false;
     bool m_gone = false;
     bool m_afterPrintRaised = false;
+    bool m_announced = false;
 };
