@@ -10,12 +10,12 @@
 #include "platform/controls/Line.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/Placement.h"
-#include "platform/ui/QtDialogs.h"
 #include "platform/controls/Shape.h"
 #include "platform/controls/TextBox.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/ImageDevice.h"
 #include "platform/shell/WebPage.h"
+#include "platform/ui/QtDialogs.h"
 
 using namespace platform;
 

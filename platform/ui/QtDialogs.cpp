@@ -23,8 +23,8 @@ namespace {
 template <class T> class OwnedDialog
 {
 public:
-    template <class... Args> explicit OwnedDialog(Args&&... args)
-        : m_dialog(new T(std::forward<Args>(args)...))
+    template <class... Args>
+    explicit OwnedDialog(Args&&... args) : m_dialog(new T(std::forward<Args>(args)...))
     {
     }
     ~OwnedDialog() { delete m_dialog.data(); }

@@ -181,12 +181,12 @@ TEST_F(HostContract, AHostThatThrowsOrDeletesItsFormInABoxOfTheJobEndsItWithoutA
     // the host throws, or deletes the form (and the control with it).
     enum class Box
     {
-        NoPrinter,      // "No printer has been installed on this system"
-        NotReady,       // "Printer Not Ready": the document cannot start
-        FailedRead,     // "Printer Operation # 438": a control cannot be read
-        LowMemory,      // "Not enough Memory for Complete Preview"
+        NoPrinter,       // "No printer has been installed on this system"
+        NotReady,        // "Printer Not Ready": the document cannot start
+        FailedRead,      // "Printer Operation # 438": a control cannot be read
+        LowMemory,       // "Not enough Memory for Complete Preview"
         DocumentRefused, // "Printer Not Ready" once the document is refused
-        PrinterSetup    // the set-up dialog of ShowPrinterAlways
+        PrinterSetup     // the set-up dialog of ShowPrinterAlways
     };
     enum class Act
     {
@@ -274,7 +274,8 @@ TEST_F(HostContract, AHostThatThrowsOrDeletesItsFormInABoxOfTheJobEndsItWithoutA
                                     QStringLiteral("Printer Not Ready"),
                                     QStringLiteral("Printer Operation # 438"),
                                     QStringLiteral("Not enough Memory for Complete Preview"),
-                                    QStringLiteral("Printer Not Ready"), QStringLiteral("set-up")};
+                                    QStringLiteral("Printer Not Ready"),
+                                    QStringLiteral("set-up")};
         EXPECT_EQ(boxText, expected[int(c.box)]);
         EXPECT_EQ(m_afterPrints, c.act == Act::Throw ? c.afterPrints : 0);
         EXPECT_EQ(form.isNull(), c.act == Act::DeleteForm);

@@ -14,8 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <stdexcept>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "platform/ui/PrintSetupDialog.h"
 #include "platform/ui/QtDialogs.h"
@@ -282,10 +282,10 @@ TEST(QtDialogsTest, ABoxClosesWhenAHandlerThrowsOrDeletesItsWindowMeanwhile)
             return dialogs.message(QStringLiteral("Printer Not Ready"), QString(), Icon::Critical,
                                    Buttons::OKCancel) == Answer::Cancel;
         case Box::Input:
-            return dialogs.input(QStringLiteral("Name?"), QString(), QStringLiteral("x"))
-                .isEmpty();
+            return dialogs.input(QStringLiteral("Name?"), QString(), QStringLiteral("x")).isEmpty();
         case Box::OpenFile:
-            return dialogs.openFile(QStringLiteral("Open"), QStringLiteral("All|*.*"), QString()).isEmpty();
+            return dialogs.openFile(QStringLiteral("Open"), QStringLiteral("All|*.*"), QString())
+                .isEmpty();
         case Box::PrintSetup:
             return !dialogs.printSetup(request);
         }
