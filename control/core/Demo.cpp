@@ -15,6 +15,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/ImageDevice.h"
 #include "platform/shell/WebPage.h"
+#include "platform/ui/QtDialogs.h"
 
 using namespace platform;
 
@@ -142,7 +143,13 @@ void Demo::About()
 {
     Demo& box = instance();
     box.setModal(true);
-    box.exec();
+    // What a host's handler throws while the box is open closes it.
+    try {
+        QtDialogs::execModal(box);
+    } catch (...) {
+        release();
+        throw;
+    }
     release();
 }
 

@@ -322,6 +322,7 @@ void JobContext::beginJob()
     // this job sets another: a font left by the last job would place this
     // job's records elsewhere than on a fresh form.
     SurfaceFont.reset();
+    m_announced = false;
 }
 
 void JobContext::watchPrintedForm(QWidget* form)

@@ -35,8 +35,8 @@ class HostGone
 
 // Thrown out of a yield or a page break when the host deleted the control
 // being drawn meanwhile. It unwinds that control's renderer, which touches
-// nothing of it on the way out, to the page composition, which meets it as
-// that kind meets a failed read.
+// nothing of it on the way out, to the page composition, which leaves the
+// rest of it out and goes on.
 class ControlGone
 {
 };
@@ -286,6 +286,10 @@ public:
     void raiseAfterPrint();
     // Whether AfterPrint was raised in this job.
     bool afterPrintRaised() const { return m_afterPrintRaised; }
+    // BeforePrint is about to be raised: from here a job that a handler
+    // throws out of, or whose host goes away, owes the host an AfterPrint.
+    void announce() { m_announced = true; }
+    bool announced() const { return m_announced; }
 
     // ---- The host going away during the job ----
     // Starts watching the control for a new job, and starts the job from
@@ -333,6 +337,7 @@ private:
     bool m_watchingPrintedForm = false;
     bool m_gone = false;
     bool m_afterPrintRaised = false;
+    bool m_announced = false;
 };
 
 } // namespace zentrel6

@@ -24,7 +24,7 @@ struct PrintItem
     qint32 Width = 0;
     QString Name;
     // The control itself. It becomes null when the host deletes it during
-    // the job; reading a member of it then fails like any failed read.
+    // the job, which then leaves it out.
     QPointer<QWidget> Control;
     // "Down" when the control lies wholly below the grid-like control just
     // before it.

@@ -680,11 +680,11 @@ void RecordDrawing::drawHeldInFrames(std::vector<size_t> finished)
 
 bool RecordDrawing::callRenderer(const RendererRow& row, size_t j)
 {
+    // A control the host deleted since it was collected is left out: what
+    // follows keeps its distance, and the job goes on.
     const QPointer<QWidget> control = m_job.PrintItems[j].Control;
     const Renderer renderer = row.draw;
-    if (!control) {
-        meetDeletedControl(row);
-    } else if (renderer) {
+    if (control && renderer) {
         // A rich-text box on a system colour is drawn on the colour's value
         // and gets its own value back afterwards.
         QVariant swappedBack;
@@ -699,10 +699,9 @@ bool RecordDrawing::callRenderer(const RendererRow& row, size_t j)
             m_job.setRenderingControl(nullptr);
             m_job.ReportPrintError(error);
         } catch (const ControlGone&) {
-            // Deleted by the host while its renderer yielded or raised Page.
+            // Deleted by the host while its renderer yielded or raised Page:
+            // what it drew stays, and the rest of it is left out.
             m_job.setRenderingControl(nullptr);
-            if (reportsFailedRead(row))
-                m_job.ReportPrintError(MemberError::NoObject);
         } catch (...) {
             m_job.setRenderingControl(nullptr);
             throw;
@@ -716,19 +715,4 @@ bool RecordDrawing::callRenderer(const RendererRow& row, size_t j)
         }
     }
     return !(row.abortTest == AbortTest::After && m_job.shared.PrintAborted);
-}
-
-// A control the host deleted since it was collected fails its first read:
-// its kind reports that as its renderer reports any failed read, or leaves
-// the control out (what follows keeps its distance).
-void RecordDrawing::meetDeletedControl(const RendererRow& row)
-{
-    if (reportsFailedRead(row))
-        m_job.ReportPrintError(MemberError::NoObject);
-}
-
-bool RecordDrawing::reportsFailedRead(const RendererRow& row) const
-{
-    return row.failedRead == FailedRead::Report ||
-           (row.failedRead == FailedRead::ReportWhenPrinting && !m_job.previewing());
 }

@@ -82,8 +82,6 @@ private:
     // The renderer of a record, its failures met as its kind meets them;
     // false when the job is to stop at once.
     bool callRenderer(const RendererRow& row, size_t j);
-    void meetDeletedControl(const RendererRow& row);
-    bool reportsFailedRead(const RendererRow& row) const;
 
     struct WaitingRecord;
 

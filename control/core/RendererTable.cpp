@@ -101,21 +101,18 @@ bool isRichText(const QString& t)
 std::array<RendererRow, RendererTable::KindCount>& RendererTable::table()
 {
     static std::array<RendererRow, KindCount> rows{{
-        // Text controls report failures only when printing; check and option
-        // buttons, shapes and frames in previews too; the rest skip what
-        // they cannot read or end quietly.
-        {RenderKind::Text, isText, AbortTest::After, FailedRead::ReportWhenPrinting},
-        {RenderKind::FileList, isFileList, AbortTest::Before, FailedRead::Skip},
-        {RenderKind::Line, isLine, AbortTest::Before, FailedRead::Skip},
-        {RenderKind::CheckOption, isCheckOption, AbortTest::Before, FailedRead::Report},
-        {RenderKind::ListView, isListView, AbortTest::None, FailedRead::Skip},
-        {RenderKind::Picture, isPicture, AbortTest::None, FailedRead::Skip},
-        {RenderKind::Shape, isShape, AbortTest::None, FailedRead::Report},
-        {RenderKind::Frame, isFrame, AbortTest::None, FailedRead::Report},
-        {RenderKind::ListBox, isListBox, AbortTest::None, FailedRead::Skip},
-        {RenderKind::FlexGrid, isFlexGrid, AbortTest::None, FailedRead::Skip},
-        {RenderKind::DataGrid, isDataGrid, AbortTest::None, FailedRead::Skip},
-        {RenderKind::RichText, isRichText, AbortTest::None, FailedRead::Skip},
+        {RenderKind::Text, isText, AbortTest::After},
+        {RenderKind::FileList, isFileList, AbortTest::Before},
+        {RenderKind::Line, isLine, AbortTest::Before},
+        {RenderKind::CheckOption, isCheckOption, AbortTest::Before},
+        {RenderKind::ListView, isListView, AbortTest::None},
+        {RenderKind::Picture, isPicture, AbortTest::None},
+        {RenderKind::Shape, isShape, AbortTest::None},
+        {RenderKind::Frame, isFrame, AbortTest::None},
+        {RenderKind::ListBox, isListBox, AbortTest::None},
+        {RenderKind::FlexGrid, isFlexGrid, AbortTest::None},
+        {RenderKind::DataGrid, isDataGrid, AbortTest::None},
+        {RenderKind::RichText, isRichText, AbortTest::None},
     }};
     return rows;
 }

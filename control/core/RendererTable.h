@@ -57,27 +57,14 @@ enum class AbortTest
     After
 };
 
-// What a kind's renderer does when its control cannot be read at all (the
-// host deleted it during the job): it is left out, or its failed read is
-// reported like any other (ReportPrintError, which stops the job), when
-// printing only or in previews too.
-enum class FailedRead
-{
-    Skip,
-    ReportWhenPrinting,
-    Report
-};
-
 // The dispatch table: for each kind, how a control is recognised by its
-// type name, when the abort flag is tested, what a control that is gone
-// gives, and its renderer. A kind whose renderer is not
-// registered is matched and drawn by nobody.
+// type name, when the abort flag is tested, and its renderer. A kind whose
+// renderer is not registered is matched and drawn by nobody.
 struct RendererRow
 {
     RenderKind kind;
     bool (*matches)(const QString& typeName);
     AbortTest abortTest;
-    FailedRead failedRead;
     Renderer draw = nullptr;
     // The kind's own entry rule (none: the gap from CurrentY, or the new
     // page's top) and page test (none: never a new page).

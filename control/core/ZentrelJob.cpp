@@ -73,13 +73,30 @@ void splitButtonTexts(QString text, int passes, QString (&parts)[4])
     parts[3] = text;
 }
 
-// Ends a preview that was stopped, or whose host went away: nothing is
-// shown, and the pages composed so far go.
-bool abandonPreview(JobContext& job, SharedState& shared)
+// Raises the AfterPrint that a job which raised BeforePrint still owes
+// its host: once in all, and only while the control is there.
+void raiseOwedAfterPrint(JobContext& job)
+{
+    if (job.announced() && !job.afterPrintRaised())
+        job.raiseAfterPrint();
+}
+
+// Ends a preview that was stopped: nothing is shown, and the pages composed
+// so far go. The stop's own AfterPrint, if any, came with EndPrintJob.
+bool endStoppedPreview(JobContext& job, SharedState& shared)
 {
     job.dropRecording();
     JobWindows::Finir();
     shared.PrintAborted = false;
+    return false;
+}
+
+// Ends a preview whose control or form was deleted (or is to be) while it
+// yielded: as a stopped one, and with the AfterPrint it owes.
+bool abandonPreview(JobContext& job, SharedState& shared)
+{
+    endStoppedPreview(job, shared);
+    raiseOwedAfterPrint(job);
     return false;
 }
 
@@ -92,7 +109,8 @@ bool abandonPrint(JobContext& job, SharedState& shared)
     shared.PrintAborted = false;
     job.printer().KillDoc();
     shared.JobActive = JobWindows::PreviewShown();
-    job.raiseAfterPrint();
+    if (job.announced())
+        job.raiseAfterPrint();
     return false;
 }
 
@@ -101,8 +119,7 @@ bool abandonPrint(JobContext& job, SharedState& shared)
 bool endThrownJob(JobContext& job, const std::function<void()>& close)
 {
     close();
-    if (!job.afterPrintRaised())
-        job.raiseAfterPrint();
+    raiseOwedAfterPrint(job);
     return false;
 }
 
@@ -133,7 +150,7 @@ bool Zentrel::Preview()
     try {
         return previewJob(job);
     } catch (...) {
-        return endThrownJob(job, [&job, &shared] { abandonPreview(job, shared); });
+        return endThrownJob(job, [&job, &shared] { endStoppedPreview(job, shared); });
     }
 }
 
@@ -143,6 +160,7 @@ bool Zentrel::previewJob(JobContext& job)
     bool Cancel = false;
     shared.PrintAborted = false;
     qint16 Mode = 0;
+    job.announce();
     emit BeforePrint(Cancel, Mode);
     if (job.hostGone())
         return abandonPreview(job, shared);
@@ -176,11 +194,10 @@ bool Zentrel::previewJob(JobContext& job)
         return abandonPreview(job, shared);
     ComposePages();
 
-    if (shared.PrintAborted) {
-        // Stopped (or the host went away): nothing is shown, and the pages
-        // composed so far go.
+    if (job.hostGone())
         return abandonPreview(job, shared);
-    }
+    if (shared.PrintAborted)
+        return endStoppedPreview(job, shared);
     showPreview(job);
     job.raiseAfterPrint();
     return true;
@@ -265,6 +282,7 @@ bool Zentrel::printJob(JobContext& job)
     shared.PageCount = 0;
     bool Cancel = false;
     qint16 Mode = 1;
+    job.announce();
     emit BeforePrint(Cancel, Mode);
     if (job.hostGone())
         return abandonPrint(job, shared);

@@ -10,8 +10,13 @@ bool DoEvents()
     if (running)
         return false;
     running = true;
+    // A handler that throws leaves through here: the next call runs events
+    // again all the same.
+    struct Done
+    {
+        ~Done() { running = false; }
+    } done;
     QCoreApplication::processEvents();
-    running = false;
     return true;
 }
 

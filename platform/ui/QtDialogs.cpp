@@ -2,17 +2,40 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
+#include <utility>
 
 #include "platform/ui/PrintSetupDialog.h"
 
 namespace platform {
 
 namespace {
+
+// A dialog made for one box and deleted after it. It is shown over the
+// active window, which a handler may delete while the box is open (and the
+// dialog with it): then it is gone, and nothing deletes it twice.
+template <class T> class OwnedDialog
+{
+public:
+    template <class... Args>
+    explicit OwnedDialog(Args&&... args) : m_dialog(new T(std::forward<Args>(args)...))
+    {
+    }
+    ~OwnedDialog() { delete m_dialog.data(); }
+    OwnedDialog(const OwnedDialog&) = delete;
+    OwnedDialog& operator=(const OwnedDialog&) = delete;
+    T* get() const { return m_dialog.data(); }
+    T* operator->() const { return m_dialog.data(); }
+
+private:
+    QPointer<T> m_dialog;
+};
 
 // The programs break lines with CR LF (or a lone CR); labels break on LF.
 QString withLineBreaks(const QString& text)
@@ -113,31 +136,31 @@ QString startPath(const QString& initialName)
 Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Icon icon,
                                    Buttons buttons)
 {
-    QMessageBox box(qtIcon(icon), boxTitle(title), withLineBreaks(text), qtButtons(buttons),
-                    QApplication::activeWindow());
+    const OwnedDialog<QMessageBox> box(qtIcon(icon), boxTitle(title), withLineBreaks(text),
+                                       qtButtons(buttons), QApplication::activeWindow());
     // The programs' texts are plain; a "<" in a file name must not turn
     // the text into markup.
-    box.setTextFormat(Qt::PlainText);
+    box->setTextFormat(Qt::PlainText);
     const QMessageBox::StandardButton escape = escapeButton(buttons);
-    box.setEscapeButton(escape);
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    const QMessageBox::StandardButton button = clicked ? box.standardButton(clicked) : escape;
+    box->setEscapeButton(escape);
+    execModal(*box.get());
+    QAbstractButton* clicked = box.get() ? box->clickedButton() : nullptr;
+    const QMessageBox::StandardButton button = clicked ? box->standardButton(clicked) : escape;
     return answerFor(button == QMessageBox::NoButton ? escape : button);
 }
 
 QString QtDialogs::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    QInputDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(boxTitle(title));
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setLabelText(withLineBreaks(prompt));
-    if (auto* label = dialog.findChild<QLabel*>())
+    const OwnedDialog<QInputDialog> dialog(QApplication::activeWindow());
+    dialog->setWindowTitle(boxTitle(title));
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setLabelText(withLineBreaks(prompt));
+    if (auto* label = dialog->findChild<QLabel*>())
         label->setTextFormat(Qt::PlainText);
-    dialog.setTextValue(defaultText);
-    if (dialog.exec() != QDialog::Accepted)
+    dialog->setTextValue(defaultText);
+    if (execModal(*dialog.get()) != QDialog::Accepted || !dialog.get())
         return QString();
-    return dialog.textValue();
+    return dialog->textValue();
 }
 
 QString QtDialogs::openFile(const QString& title, const QString& filter, const QString& initialName)
@@ -145,15 +168,16 @@ QString QtDialogs::openFile(const QString& title, const QString& filter, const Q
     // A name of a file that does not exist yet is accepted, so the caller
     // decides what such a name means. Qt's own dialog is used because the
     // native ones insist on an existing file in open mode.
-    QFileDialog dialog(QApplication::activeWindow(), title, QDir::currentPath(), qtFilter(filter));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    const OwnedDialog<QFileDialog> dialog(QApplication::activeWindow(), title, QDir::currentPath(),
+                                          qtFilter(filter));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::AnyFile);
     if (!initialName.isEmpty())
-        dialog.selectFile(startPath(initialName));
-    if (dialog.exec() != QDialog::Accepted)
+        dialog->selectFile(startPath(initialName));
+    if (execModal(*dialog.get()) != QDialog::Accepted || !dialog.get())
         return QString();
-    return dialog.selectedFiles().value(0);
+    return dialog->selectedFiles().value(0);
 }
 
 QString QtDialogs::saveFile(const QString& title, const QString& filter, const QString& initialName)
@@ -183,6 +207,38 @@ QString QtDialogs::qtFilter(const QString& filter)
     return entries.join(QLatin1String(";;"));
 }
 
+int QtDialogs::execModal(QDialog& dialog)
+{
+    // As exec: application-modal unless the dialog says otherwise.
+    if (dialog.windowModality() == Qt::NonModal)
+        dialog.setWindowModality(Qt::ApplicationModal);
+    const QPointer<QDialog> alive(&dialog);
+    QEventLoop loop;
+    bool finished = false;
+    int result = QDialog::Rejected;
+    QObject::connect(&dialog, &QDialog::finished, &loop, [&](int code) {
+        finished = true;
+        result = code;
+        loop.quit();
+    });
+    // Deleted while open (with the window it is shown over): rejected.
+    QObject::connect(&dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
+    dialog.show();
+    try {
+        if (!finished && alive)
+            loop.exec(QEventLoop::DialogExec);
+    } catch (...) {
+        if (alive) {
+            alive->disconnect(&loop);
+            alive->reject();
+        }
+        throw;
+    }
+    if (alive)
+        alive->disconnect(&loop);
+    return result;
+}
+
 namespace {
 // Loading this library makes the real dialogs the ones the programs use.
 [[maybe_unused]] const bool g_realDialogsSet = [] {
@@ -194,10 +250,10 @@ namespace {
 
 bool QtDialogs::printSetup(PrintSetupRequest& request)
 {
-    PrintSetupDialog dialog(request, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
+    const OwnedDialog<PrintSetupDialog> dialog(request, QApplication::activeWindow());
+    if (execModal(*dialog.get()) != QDialog::Accepted || !dialog.get())
         return false;
-    request = dialog.choice();
+    request = dialog->choice();
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/ui/Dialogs.h"
 
+class QDialog;
+
 namespace platform {
 
 // The real dialogs, shown modally over the active window.
@@ -23,6 +25,13 @@ public:
     // The programs' "Description|*.ext|Description2|*.ext2" filter in Qt's
     // "Description (*.ext);;Description2 (*.ext2)" form.
     static QString qtFilter(const QString& filter);
+
+    // Runs the dialog modally, as QDialog::exec does, and returns its
+    // result. Its events run from this call: what a handler throws while
+    // it is open (a host's timer, say) closes the dialog and leaves this
+    // call, rather than unwinding through Qt's own modal loop, which does
+    // not survive that.
+    static int execModal(QDialog& dialog);
 };
 
 } // namespace platform

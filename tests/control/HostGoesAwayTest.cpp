@@ -12,6 +12,7 @@
 #include "HostFormFixture.h"
 #include "MdiHostForm.h"
 #include "ThreePageForm.h"
+#include "UnfinishedShape.h"
 #include "control/core/Prview.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/FlexGrid.h"
@@ -224,7 +225,7 @@ TEST_F(HostGoesAway, APreviewLeftOpenOutlivesItsFormOrClosesWithIt)
     }
 }
 
-TEST_F(HostGoesAway, AControlDeletedBeforeItsTurnFailsAsItsRendererFailsAReadOrIsLeftOut)
+TEST_F(HostGoesAway, AControlDeletedBeforeItsTurnIsLeftOut)
 {
     const auto build = [](QWidget* form, bool withLabel, bool inFrame) {
         ThreePageForm::addTo(form);
@@ -252,57 +253,64 @@ TEST_F(HostGoesAway, AControlDeletedBeforeItsTurnFailsAsItsRendererFailsAReadOrI
         const char* name;
         bool inFrame; // the frame holding the label is deleted, else the label
         bool preview;
-        bool result;
-        bool reported; // "Printer Operation # 91"
     };
     const Case cases[] = {
-        {"label, print", false, false, false, true},
-        {"label, preview", false, true, true, false},
-        {"frame with a label, print", true, false, false, true},
-        {"frame with a label, preview", true, true, false, true},
+        {"label, print", false, false},
+        {"label, preview", false, true},
+        {"frame with a label, print", true, false},
+        {"frame with a label, preview", true, true},
+    };
+    // The third page of a form that never had the label (nor its frame).
+    const auto thirdPageWithout = [&](bool preview) {
+        startHost();
+        Zentrel* control = build(m_form.get(), false, false);
+        EXPECT_TRUE(preview ? control->Preview() : control->LVPrint());
+        const QImage page = preview ? pageImage(2) : QImage();
+        QStringList texts;
+        for (const RecordingPrinter::DcCall& call : recorder().dcCalls()) {
+            if (call.page == 3 && call.call.op == QStringLiteral("DrawText"))
+                texts << call.call.text;
+        }
+        endHost();
+        return std::pair{page, texts};
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const auto [withoutPage, withoutTexts] = thirdPageWithout(c.preview);
         startHost();
         Zentrel* control = build(m_form.get(), true, c.inFrame);
         QPointer<QWidget> doomed = m_form->findChild<QWidget*>(
             c.inFrame ? QStringLiteral("Window") : QStringLiteral("Remark"));
         // A print raises Page(2) twice (before and after the sheet).
         onPage(control, 2, [doomed] { delete doomed.data(); });
-        if (c.reported)
-            m_dialogs.answerMessage(Dialogs::Answer::OK);
-        const qsizetype before = m_dialogs.messages().size();
-        EXPECT_EQ(c.preview ? control->Preview() : control->LVPrint(), c.result);
-        const QList<ScriptedDialogs::Shown> shown = m_dialogs.messages().mid(before);
-        ASSERT_EQ(shown.size(), c.reported ? 1 : 0);
-        if (c.reported) {
-            EXPECT_EQ(shown[0].text, QStringLiteral("Printer Operation # 91"));
-            EXPECT_EQ(shown[0].icon, Dialogs::Icon::Critical);
-        }
+        EXPECT_TRUE(c.preview ? control->Preview() : control->LVPrint());
+        EXPECT_TRUE(doomed.isNull());
+        // No box: the printer is not to blame.
+        EXPECT_TRUE(m_dialogs.messages().isEmpty());
         if (!c.preview) {
-            EXPECT_EQ(recorder().endedDocuments(), 0);
-            EXPECT_EQ(recorder().killedDocuments(), 1);
-        } else if (!c.result) {
-            EXPECT_TRUE(SharedState::get().PreviewPages.empty());
-            EXPECT_FALSE(JobWindows::PreviewShown());
+            EXPECT_EQ(recorder().endedDocuments(), 1);
+            EXPECT_EQ(recorder().killedDocuments(), 0);
+            QStringList texts;
+            for (const RecordingPrinter::DcCall& call : recorder().dcCalls()) {
+                if (call.page == 3 && call.call.op == QStringLiteral("DrawText"))
+                    texts << call.call.text;
+            }
+            EXPECT_EQ(texts, withoutTexts);
         } else {
             // Left out: the third page is the page of a form that never had
             // the label, and not that of one that keeps it.
             const QImage skipped = pageImage(2);
+            EXPECT_EQ(skipped, withoutPage);
             endHost();
             startHost();
-            ASSERT_TRUE(build(m_form.get(), false, false)->Preview());
-            EXPECT_EQ(skipped, pageImage(2));
-            endHost();
-            startHost();
-            ASSERT_TRUE(build(m_form.get(), true, false)->Preview());
+            ASSERT_TRUE(build(m_form.get(), true, c.inFrame)->Preview());
             EXPECT_NE(skipped, pageImage(2));
         }
         endHost();
     }
 }
 
-TEST_F(HostGoesAway, AControlDeletedWhileItIsDrawnEndsItsDrawingAsAFailedRead)
+TEST_F(HostGoesAway, AControlDeletedWhileItIsDrawnEndsItsDrawingThereAndTheJobGoesOn)
 {
     // A grid or a text box long enough for three pages, deleted by the host
     // in Page(2) while its own renderer is drawing it.
@@ -311,14 +319,12 @@ TEST_F(HostGoesAway, AControlDeletedWhileItIsDrawnEndsItsDrawingAsAFailedRead)
         const char* name;
         bool grid;
         bool preview;
-        bool result;
-        bool reported; // "Printer Operation # 91"
     };
     const Case cases[] = {
-        {"grid, print", true, false, true, false},
-        {"grid, preview", true, true, true, false},
-        {"text box, print", false, false, false, true},
-        {"text box, preview", false, true, true, false},
+        {"grid, print", true, false},
+        {"grid, preview", true, true},
+        {"text box, print", false, false},
+        {"text box, preview", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,19 +356,12 @@ TEST_F(HostGoesAway, AControlDeletedWhileItIsDrawnEndsItsDrawingAsAFailedRead)
                          [&pages](qint16& page) { pages = std::max(pages, int(page)); });
         QPointer<QWidget> doomed = long_;
         onPage(control, 2, [doomed] { delete doomed.data(); });
-        if (c.reported)
-            m_dialogs.answerMessage(Dialogs::Answer::OK);
-        const qsizetype before = m_dialogs.messages().size();
-        EXPECT_EQ(c.preview ? control->Preview() : control->LVPrint(), c.result);
+        EXPECT_TRUE(c.preview ? control->Preview() : control->LVPrint());
         EXPECT_TRUE(doomed.isNull());
-        const QList<ScriptedDialogs::Shown> shown = m_dialogs.messages().mid(before);
-        ASSERT_EQ(shown.size(), c.reported ? 1 : 0);
-        if (c.reported) {
-            EXPECT_EQ(shown[0].text, QStringLiteral("Printer Operation # 91"));
-        }
+        EXPECT_TRUE(m_dialogs.messages().isEmpty());
         if (!c.preview) {
-            EXPECT_EQ(recorder().endedDocuments(), c.result ? 1 : 0);
-            EXPECT_EQ(recorder().killedDocuments(), c.result ? 0 : 1);
+            EXPECT_EQ(recorder().endedDocuments(), 1);
+            EXPECT_EQ(recorder().killedDocuments(), 0);
         }
         // The drawing stopped at the deletion: no third page was begun.
         EXPECT_EQ(pages, 2);
@@ -454,7 +453,7 @@ TEST_F(HostGoesAway, WhatGoesWhileARecordWaitsEndsTheJobAsWhenNothingWaits)
         BeforePrint,
         Page2,
         AfterPrint,
-        InError,   // Page(2) deletes the box; the act runs while "# 91" is open
+        InError,   // while "# 438" of a shape the job cannot read is open
         InPrinter, // while the box of a printer that cannot start is open
         InMemory   // while the preview's box of low memory is open
     };
@@ -465,7 +464,6 @@ TEST_F(HostGoesAway, WhatGoesWhileARecordWaitsEndsTheJobAsWhenNothingWaits)
         Doomed doomed;
         Act act;
         When when;
-        bool asks = false; // a print shows "# 91", answered OK
     };
     const Case cases[] = {
         {"list deleted beside text", Beside::LongText, Doomed::List, Act::DeleteDoomed, When::Page2},
@@ -482,14 +480,13 @@ TEST_F(HostGoesAway, WhatGoesWhileARecordWaitsEndsTheJobAsWhenNothingWaits)
         {"throw in AfterPrint", Beside::LongText, Doomed::List, Act::Throw, When::AfterPrint},
         {"form deleted in AfterPrint", Beside::LongText, Doomed::List, Act::DeleteForm,
          When::AfterPrint},
-        {"box deleted beside grid", Beside::LongGrid, Doomed::Box, Act::DeleteDoomed, When::Page2,
-         true},
-        {"form deleted in # 91", Beside::LongGrid, Doomed::Box, Act::DeleteForm, When::InError},
-        {"form closed in # 91", Beside::LongGrid, Doomed::Box, Act::CloseForm, When::InError},
-        {"control deleted in # 91", Beside::LongGrid, Doomed::Box, Act::DeleteControl,
+        {"box deleted beside grid", Beside::LongGrid, Doomed::Box, Act::DeleteDoomed, When::Page2},
+        {"form deleted in # 438", Beside::LongGrid, Doomed::Box, Act::DeleteForm, When::InError},
+        {"form closed in # 438", Beside::LongGrid, Doomed::Box, Act::CloseForm, When::InError},
+        {"control deleted in # 438", Beside::LongGrid, Doomed::Box, Act::DeleteControl,
          When::InError},
-        {"throw in # 91", Beside::LongGrid, Doomed::Box, Act::Throw, When::InError},
-        {"form deleted in # 91, a list waiting", Beside::LongList, Doomed::Box, Act::DeleteForm,
+        {"throw in # 438", Beside::LongGrid, Doomed::Box, Act::Throw, When::InError},
+        {"form deleted in # 438, a list waiting", Beside::LongList, Doomed::Box, Act::DeleteForm,
          When::InError},
         {"control deleted in the printer's box", Beside::LongText, Doomed::List,
          Act::DeleteControl, When::InPrinter},
@@ -545,6 +542,9 @@ TEST_F(HostGoesAway, WhatGoesWhileARecordWaitsEndsTheJobAsWhenNothingWaits)
                     doomedLeads ? 3600 : 300);
         const QPointer<QWidget> doomed =
             addLong(form, c.doomed == Doomed::List, false, doomedLeads ? 300 : 3600);
+        // Level with the long record, beside it: drawn while it goes on.
+        if (c.when == When::InError)
+            (new UnfinishedShape(form))->Move(6700, 600, 1000, 500);
         auto* control = new Zentrel(form);
         control->InitProperties();
         control->Move(8000, 0, 800, 375);
@@ -587,22 +587,17 @@ TEST_F(HostGoesAway, WhatGoesWhileARecordWaitsEndsTheJobAsWhenNothingWaits)
             if (c.when == When::BeforePrint)
                 act();
         });
-        onPage(control, 2, [this, &c, act, doomed] {
-            if (c.when == When::Page2) {
+        onPage(control, 2, [&c, act] {
+            if (c.when == When::Page2)
                 act();
-            } else if (c.when == When::InError && doomed) {
-                m_dialogs.answerMessage(Dialogs::Answer::OK, act);
-                delete doomed.data();
-            }
         });
-        if (c.when == When::InPrinter) {
-            recorder().failNextDocument(QStringLiteral("out of paper"));
+        if (c.when == When::InPrinter || c.when == When::InError) {
+            if (c.when == When::InPrinter)
+                recorder().failNextDocument(QStringLiteral("out of paper"));
             m_dialogs.answerMessage(Dialogs::Answer::OK, act);
         } else if (c.when == When::InMemory) {
             SharedState::get().AvailableMemory = [] { return quint64(1000); };
             m_dialogs.answerMessage(Dialogs::Answer::OK, act);
-        } else if (c.asks && !preview) {
-            m_dialogs.answerMessage(Dialogs::Answer::OK);
         }
         const qsizetype before = m_dialogs.messages().size();
         outcome.result = preview ? control->Preview() : control->LVPrint();
@@ -619,10 +614,9 @@ TEST_F(HostGoesAway, WhatGoesWhileARecordWaitsEndsTheJobAsWhenNothingWaits)
     };
     for (const Case& c : cases) {
         for (const bool preview : {false, true}) {
-            // The boxes of a failed read of a text box and of a printer are
-            // a print's; that of low memory is a preview's.
-            if (preview ? c.when == When::InError || c.when == When::InPrinter
-                        : c.when == When::InMemory)
+            // The box of a printer is a print's; that of low memory is a
+            // preview's.
+            if (preview ? c.when == When::InPrinter : c.when == When::InMemory)
                 continue;
             SCOPED_TRACE(std::string(c.name) + (preview ? ", preview" : ", print"));
             const Outcome alone = run(c, false, preview);

@@ -320,19 +320,20 @@ TEST_F(ZentrelJob, AJobGuardsItselfAndTheHost)
     EXPECT_EQ(recorder().endedDocuments(), 1);
 }
 
-TEST_F(ZentrelJob, AControlDeletedMidJobEndsThePrintWithTheErrorReport)
+TEST_F(ZentrelJob, AControlDeletedMidJobIsLeftOutOfThePrint)
 {
     buildTextForm();
     QObject::connect(m_control, &Zentrel::Page, m_control, [&](qint16& page) {
         if (page == 3)
             delete m_form->findChild<Label*>(QStringLiteral("Appendix"));
     });
-    m_dialogs.answerMessage(Dialogs::Answer::OK);
-    EXPECT_FALSE(m_control->LVPrint());
-    ASSERT_EQ(m_dialogs.messages().size(), 1);
-    EXPECT_EQ(m_dialogs.messages()[0].text, QStringLiteral("Printer Operation # 91"));
-    EXPECT_EQ(m_dialogs.messages()[0].icon, Dialogs::Icon::Critical);
-    EXPECT_EQ(recorder().endedDocuments(), 0);
+    ASSERT_TRUE(m_control->LVPrint());
+    EXPECT_TRUE(m_dialogs.messages().isEmpty());
+    EXPECT_EQ(recorder().endedDocuments(), 1);
+    const QList<QStringList> printed = printedPages();
+    ASSERT_EQ(printed.size(), 3);
+    EXPECT_FALSE(printed[2].contains(QStringLiteral("Appendix begins here")));
+    EXPECT_TRUE(printed[2].contains(QStringLiteral("Page :  3")));
 }
 
 TEST_F(ZentrelJob, LowMemoryStopsAPreviewOnlyWhenReallyLow)

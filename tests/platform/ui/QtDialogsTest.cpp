@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "platform/ui/PrintSetupDialog.h"
 #include "platform/ui/QtDialogs.h"
@@ -235,5 +237,92 @@ TEST(QtDialogsTest, PrintSetupListsThePrintersAndGivesBackTheChoice)
         // What the dialog does not show goes round unchanged.
         EXPECT_EQ(request.printQuality, 300);
         EXPECT_EQ(request.scale, 90);
+    }
+}
+
+// A handler that throws while a box is open (a program's timer, say), or
+// deletes the window the box is shown over: the box closes and the call
+// returns or passes the exception on, and the next box works as ever.
+TEST(QtDialogsTest, ABoxClosesWhenAHandlerThrowsOrDeletesItsWindowMeanwhile)
+{
+    enum class Box
+    {
+        Message,
+        Input,
+        OpenFile,
+        PrintSetup
+    };
+    enum class Act
+    {
+        Throw,
+        DeleteWindow
+    };
+    struct Case
+    {
+        const char* name;
+        Box box;
+        Act act;
+    };
+    const Case cases[] = {
+        {"message, throw", Box::Message, Act::Throw},
+        {"message, window deleted", Box::Message, Act::DeleteWindow},
+        {"input, throw", Box::Input, Act::Throw},
+        {"input, window deleted", Box::Input, Act::DeleteWindow},
+        {"open file, throw", Box::OpenFile, Act::Throw},
+        {"print set-up, throw", Box::PrintSetup, Act::Throw},
+        {"print set-up, window deleted", Box::PrintSetup, Act::DeleteWindow},
+    };
+    QtDialogs dialogs;
+    const auto show = [&dialogs](Box box) {
+        PrintSetupRequest request;
+        request.deviceNames = QStringList{QStringLiteral("PDF")};
+        request.deviceName = QStringLiteral("PDF");
+        switch (box) {
+        case Box::Message:
+            return dialogs.message(QStringLiteral("Printer Not Ready"), QString(), Icon::Critical,
+                                   Buttons::OKCancel) == Answer::Cancel;
+        case Box::Input:
+            return dialogs.input(QStringLiteral("Name?"), QString(), QStringLiteral("x")).isEmpty();
+        case Box::OpenFile:
+            return dialogs.openFile(QStringLiteral("Open"), QStringLiteral("All|*.*"), QString())
+                .isEmpty();
+        case Box::PrintSetup:
+            return !dialogs.printSetup(request);
+        }
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* window = new QWidget();
+        window->show();
+        QApplication::setActiveWindow(window);
+        QPointer<QWidget> shownOver = window;
+        QObject guard;
+        bool acted = false;
+        whenShown<QDialog>(&guard, [&](QDialog* dialog) {
+            acted = true;
+            EXPECT_EQ(dialog->parentWidget(), shownOver.data());
+            if (c.act == Act::Throw)
+                throw std::runtime_error("the program's handler failed");
+            delete shownOver.data();
+        });
+        bool thrown = false;
+        bool rejected = false;
+        try {
+            rejected = show(c.box);
+        } catch (const std::runtime_error&) {
+            thrown = true;
+        }
+        EXPECT_TRUE(acted);
+        EXPECT_EQ(thrown, c.act == Act::Throw);
+        // A deleted window's box answers as a closed one.
+        EXPECT_EQ(rejected, c.act == Act::DeleteWindow);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        delete shownOver.data();
+
+        // The next box is shown and answered as usual.
+        whenShown<QDialog>(&guard, [](QDialog* dialog) { dialog->reject(); });
+        EXPECT_TRUE(show(c.box));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
