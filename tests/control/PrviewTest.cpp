@@ -1,3 +1,6 @@
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -8,6 +11,7 @@
 #include "control/core/Prview.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/printing/PageRecorder.h"
 
 using namespace platform;
 
@@ -44,14 +48,38 @@ protected:
     }
 
     PrviewForm& form() { return Prview::get().form(); }
-    // The index of the stored page the view shows, -1 for none.
+    // Stored page `index` drawn at `ratio` device pixels to a pixel: what
+    // the view shows of it on a screen of that scale.
+    static QImage pageAt(int index, qreal ratio)
+    {
+        const RecordedPage* page = SharedState::get().previewPage(index);
+        const QSizeF paper = page->paperTwips() * PreviewView::PixelsPerTwip * ratio;
+        QImage image(qRound(paper.width()), qRound(paper.height()), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        page->paint(painter, PreviewView::PixelsPerTwip);
+        return image;
+    }
+    // Resizes the window to `outside` pixels with its frame, through a
+    // different size so that the window arranges itself again.
+    void resizeOutside(QSize outside)
+    {
+        PrviewForm& f = form();
+        const QSize frame = f.frameGeometry().size() - f.size();
+        f.resize(outside - frame - QSize(10, 10));
+        f.resize(outside - frame);
+    }
+    // The index of the stored page the view shows, -1 for none; compared
+    // in the screen's own pixels, as fine as its scale makes them.
     int pageShown()
     {
-        const QImage view = form().View->surface();
+        const QImage view = form().View->surface().convertToFormat(QImage::Format_RGB32);
         for (int i = 0; i < int(SharedState::get().PreviewPages.size()); ++i) {
-            const QImage page = Prview::pageImage(i);
-            if (page.convertToFormat(QImage::Format_RGB32) ==
-                view.copy(page.rect()).convertToFormat(QImage::Format_RGB32))
+            const QImage page = pageAt(i, view.devicePixelRatio());
+            if (page == view.copy(page.rect()))
                 return i;
         }
         return -1;
@@ -134,6 +162,40 @@ TEST_F(PreviewWindow, OnePagePreviewHasNoListAndNoPaging)
     EXPECT_EQ(SharedState::get().CurrentPage, 0);
 }
 
+TEST_F(PreviewWindow, FrameFollowsTheWindowAndTheScreenWidth)
+{
+    struct Case
+    {
+        const char* name;
+        double screenFactor;
+        QSize back;
+    };
+    // Screens narrower than 12000 twips (their width in device-independent
+    // pixels, whatever the screen's scale) leave the frame 3 pixels wider
+    // and 5 lower.
+    const Case cases[] = {
+        {"12000 twips", 1.0, {800, 577}},
+        {"wider", 0.625, {800, 577}},
+        {"narrower", 1.25, {803, 572}},
+    };
+    preview();
+    PrviewForm& f = form();
+    // The load measures the screen: 15 twips to a device-independent pixel.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const double loaded = Prview::get().ScreenFactor;
+    EXPECT_DOUBLE_EQ(loaded, 12000.0 / (screen->geometry().width() * 15));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prview::get().ScreenFactor = c.screenFactor;
+        resizeOutside(QSize(818, 623));
+        EXPECT_EQ(f.Back->size(), c.back);
+        // The bars stand at the frame's right and bottom edges.
+        EXPECT_EQ(f.VScrl->x() + f.VScrl->width(), c.back.width() - 2);
+        EXPECT_EQ(f.HScrl->y() + f.HScrl->height(), c.back.height() - 2);
+    }
+}
+
 TEST_F(PreviewWindow, ScrollBarsFollowThePageSize)
 {
     struct Case
@@ -145,7 +207,8 @@ TEST_F(PreviewWindow, ScrollBarsFollowThePageSize)
         bool vertical;
         int vMax;
     };
-    // The frame of a window of 818 x 623 pixels (outside) is 800 x 577.
+    // On a screen of 12000 twips or wider the frame of a window of
+    // 818 x 623 pixels (outside) is 800 x 577.
     const Case cases[] = {
         {"page fits", {700, 500}, false, 0, false, 0},
         {"wider than the frame", {1000, 500}, true, 300, false, 0},
@@ -156,7 +219,8 @@ TEST_F(PreviewWindow, ScrollBarsFollowThePageSize)
     };
     preview();
     PrviewForm& f = form();
-    f.resize(QSize(818, 623) - (f.frameGeometry().size() - f.size()));
+    Prview::get().ScreenFactor = 1.0;
+    resizeOutside(QSize(818, 623));
     ASSERT_EQ(f.Back->size(), QSize(800, 577));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
