@@ -132,7 +132,8 @@ TEST_F(EditorFilesTest, UnreadableFileIsToldFromAMissingOne)
     EXPECT_TRUE(ColourFile::read(QStringLiteral("ZRCOL.DAT"), &ok).isEmpty());
     EXPECT_FALSE(ok);
 
-    writeBytes(QStringLiteral("scales.zr3"), "\"S         \",\"1     \"\r\n");
+    writeBytes(QStringLiteral("scales.zr3"),
+               "\"S         \",\"1     \",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
     ok = false;
     EXPECT_EQ(SizeScaleFile::read(QStringLiteral("SCALES.ZR3"), &ok).size(), 1);
     EXPECT_TRUE(ok);

@@ -274,6 +274,8 @@ TEST_F(PrintMgrOptionsTest, ExportThatCannotWriteSaysSo)
         c.prepare();
         const qsizetype mark = m_dialogs.messages().size();
         m_dialogs.answerMessage(Answer::OK);
+        if (!c.said.isEmpty())
+            m_dialogs.answerMessage(Answer::OK);
         run(QStringLiteral("Export Rezuve Zoraziv Tag Data"));
         const QList<ScriptedDialogs::Shown> said = m_dialogs.messages().mid(mark);
         ASSERT_EQ(said.size(), c.said.isEmpty() ? 1 : 2);
