@@ -25,10 +25,30 @@ public:
     // Replaces the print file with the entries (a failure keeps the old
     // file). False, with *error, when it cannot be written.
     static bool save(const ZRNDBm& store, const QStringList& entries, QString* error);
+    // An entry that names no ticket to print: a record past the end of the
+    // record file, or one marked deleted. A ticket whose save stopped
+    // between the print file and its record leaves such an entry; printed,
+    // it would give the tickets of whatever that slot held before.
+    struct Dropped
+    {
+        enum class Reason
+        {
+            PastEnd,
+            MarkedDeleted
+        };
+        qint32 recNo;
+        Reason reason;
+    };
+
     // The lines of the entries that give tickets, in file order, each built
-    // from its record. Entries whose record holds no units, or that name no
-    // record of the file, are left out; the file keeps them until the next
-    // save. False, with *error, when the print file or a record cannot be
-    // read; the lines read until then are given.
-    static bool load(ZRNDBm& store, QList<PrintFileLine>* lines, QString* error);
+    // from its record. Entries whose record holds no units are left out;
+    // entries that name no ticket are left out and given in *dropped. The
+    // file keeps both until the next save. Without an open record file
+    // nothing is listed or dropped. False, with *error, when the print file
+    // or a record cannot be read; the lines read until then are given.
+    static bool load(ZRNDBm& store, QList<PrintFileLine>* lines, QString* error,
+                     QList<Dropped>* dropped = nullptr);
+    // Says which entries were dropped and why.
+    static QString droppedMessage(const QString& fileName, const QList<Dropped>& dropped,
+                                  qint32 recordCount);
 };

@@ -21,11 +21,26 @@ public:
         QStringList sizes; // always SizeCount values, as stored
     };
 
-    // The scales in file order. A missing file is an empty list. fileName
-    // may carry the trailing blanks of its 30-character field. *ok is false
-    // when the file exists but cannot be read: the empty list then stands
-    // for nothing, and writing it back would lose the file's scales.
-    static QList<Scale> read(const QString& fileName, bool* ok = nullptr);
+    // A line that does not hold the eight values of a scale (1-based line
+    // number, the line as it stands).
+    struct BadLine
+    {
+        int lineNo;
+        QString text;
+    };
+
+    // The scales in file order, line by line. A missing file is an empty
+    // list. fileName may carry the trailing blanks of its 30-character
+    // field. *ok is false when the file exists but cannot be read: the empty
+    // list then stands for nothing, and writing it back would lose the
+    // file's scales. A line of other than eight values is no scale and goes
+    // to *badLines (blank lines are skipped); it never shifts the values of
+    // the lines after it.
+    static QList<Scale> read(const QString& fileName, bool* ok = nullptr,
+                             QList<BadLine>* badLines = nullptr);
+    static QList<Scale> decode(const QByteArray& bytes, QList<BadLine>* badLines = nullptr);
+    // Names the lines that could not be read.
+    static QString badLinesMessage(const QString& fileName, const QList<BadLine>& badLines);
 
     // Replaces the file with one line per scale, every value cut or padded to
     // its width. False, with *error set, when it cannot be written; the old

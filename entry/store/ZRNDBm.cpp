@@ -95,12 +95,15 @@ bool ZRNDBm::PutTicketRecord(const TicketRecord& rec, qint32 recNo)
         m_lastError = fileFullMessage();
         return false;
     }
+    if (!CheckRecordFileInPlace(recNo))
+        return false;
     if (!m_recordFile->write(recNo, rec.encode())) {
         m_lastError = QStringLiteral("Record %1 cannot be written: %2")
                           .arg(recNo)
                           .arg(m_recordFile->errorString());
         return false;
     }
+    ReachedSaveStep(SaveStep::RecordWritten);
     // The last-record file names the last record written, as its digits and
     // CR LF; it is replaced whole so a failure keeps the previous number.
     TextFileWriter writer;
@@ -113,7 +116,30 @@ bool ZRNDBm::PutTicketRecord(const TicketRecord& rec, qint32 recNo)
                           .arg(lastName, writer.errorString());
         return false;
     }
+    ReachedSaveStep(SaveStep::LastRecordWritten);
     return true;
+}
+
+qint64 ZRNDBm::PartialRecordBytes() const
+{
+    return isRecordFileOpen() ? m_recordFile->partialBytes() : 0;
+}
+
+bool ZRNDBm::CheckRecordFileInPlace(qint32 recNo)
+{
+    if (!isRecordFileOpen()) {
+        m_lastError = QStringLiteral("The record file is not open.");
+        return false;
+    }
+    if (m_recordFile->isStillOnDisk())
+        return true;
+    m_lastError = QStringLiteral("The record file %1 was deleted, moved or replaced while the "
+                                 "program was running: nothing more can be saved in it.\r\n\r\n"
+                                 "Record %2 was not saved. Put the record file back in the "
+                                 "working folder, then start the program again.")
+                      .arg(fileNameOf(RecordFileName))
+                      .arg(recNo);
+    return false;
 }
 
 TicketRecord ZRNDBm::GetTicketRecord(qint32 recNo, bool* ok)

@@ -110,6 +110,32 @@ public:
     // modes 1 and 2 give 0 when count + 1 would pass MaxRecords (lastError
     // says the file is full).
     qint32 GetRecordNo(qint16 mode);
+    // The bytes after the last whole record of the open file: a record cut
+    // short, which cannot be read and which the next new record overwrites.
+    qint64 PartialRecordBytes() const;
+    // False, with lastError(), when the record file held open is no longer
+    // the file its name gives (deleted, moved or replaced while the program
+    // runs): record recNo, written now, would be lost. PutTicketRecord
+    // checks it.
+    bool CheckRecordFileInPlace(qint32 recNo);
+
+    // Where a ticket's save has got to. A save spans files (the print file,
+    // the record, the last-record file); the probe, when set, is told each
+    // step as it is done, so that a test can stop the program at any of
+    // them and check what the next start finds.
+    enum class SaveStep
+    {
+        PrintFileSaved,
+        RecordWritten,
+        LastRecordWritten
+    };
+    std::function<void(SaveStep)> SaveStepProbe;
+    void ReachedSaveStep(SaveStep step)
+    {
+        if (SaveStepProbe)
+            SaveStepProbe(step);
+    }
+
     // The most records a file holds: a record number has four digits in
     // the ticket's EAN-8 barcode. PutTicketRecord adds none past it.
     static constexpr qint32 MaxRecords = 9999;

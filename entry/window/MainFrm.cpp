@@ -318,6 +318,7 @@ void MainFrm::Form_Load()
     m_store.History.HistoryRows = FieldHistory::DefaultRows;
     if (!m_store.OpenRecordFile())
         Dialogs::current().message(m_store.lastError(), ProgramTitle, Dialogs::Icon::Critical);
+    notePartialRecord();
     UpdateStatusBar();
     // Open editors now show and save the files of the set in use.
     ReloadEditors();
@@ -326,6 +327,7 @@ void MainFrm::Form_Load()
         Dialogs::current().message(m_store.lastError(), ProgramTitle, Dialogs::Icon::Critical);
     UpdateAddRecComboHist();
     LoadScaleCombo(1);
+    noteBadScaleLines();
     LoadColourCombo(1);
     LoadPrintFile();
     Frame4->setVisible(true);
@@ -338,6 +340,25 @@ void MainFrm::Form_Load()
     ShowTicketPreview();
     UpdateTicket();
     DTPicker1->setValue(QDateTime::currentDateTime());
+}
+
+void MainFrm::notePartialRecord()
+{
+    // A record file cut in the middle of a record: the piece cannot be read
+    // and the next new ticket writes over it.
+    const qint64 piece = m_store.PartialRecordBytes();
+    if (piece == 0)
+        return;
+    const qint32 whole = m_store.GetRecordNo(0);
+    Dialogs::current().message(
+        QStringLiteral("The record file %1 ends in %2 bytes that are not a whole record: record "
+                       "%3 was cut short and cannot be read. The file holds %4 whole records; "
+                       "the next record added at the end is written over the piece.")
+            .arg(fileNameOf(m_store.RecordFileName))
+            .arg(piece)
+            .arg(whole + 1)
+            .arg(whole),
+        ProgramTitle, Dialogs::Icon::Exclamation);
 }
 
 void MainFrm::SetupTicketFiledefaults()

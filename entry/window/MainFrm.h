@@ -500,6 +500,10 @@ private:
     PrintFileTotals printFileTotals() const;
     // The viewer is refreshed while its Tag reads "ON".
     void refreshPrintFileView();
+    // Says so when the record file ends in a piece of a record.
+    void notePartialRecord();
+    // Names the lines of the size-scale file that are no scale.
+    void noteBadScaleLines();
     void unloadHelpWindow();
     QString printFileCaption(const PrintFileTotals& totals) const;
     void makerPageFetched(bool ok, const QString& text);
@@ -512,6 +516,11 @@ private:
     FieldEvents* m_text2Events = nullptr;
     QUrl m_makerAddress = MakerAddress;
     bool m_ended = false;
+    // The new-ticket quantity boxes the last scale found in the size-scale
+    // file showed. A name typed letter by letter names no scale on its way,
+    // which hides the boxes for a moment; only boxes that this scale did not
+    // show are new to the ticket.
+    std::optional<std::array<bool, 7>> m_boxesOfLastScale;
     // Lines of the records list made during a search, listed at its end.
     QList<QTreeWidgetItem*> m_recordLines;
     QPointer<ScaleFrm> m_scaleFrm;

@@ -187,15 +187,12 @@ std::optional<double> MainFrm::checkedNewTicketEntries(SizeQuantities& quantitie
         std::array<bool, SizeCount> shownBefore{};
         for (int p = 0; p < SizeCount; ++p)
             shownBefore[size_t(p)] = Text2[size_t(p)]->Visible();
+        // A box shown again for a size the scale gained starts empty.
         showScaleSizes(1, *sizes);
-        // A box shown again for a size the scale gained starts empty: what
-        // it holds was typed for a size of another scale.
         bool sizesGained = false;
         for (int p = 0; p < SizeCount; ++p) {
-            if (Text2[size_t(p)]->Visible() && !shownBefore[size_t(p)]) {
-                Text2[size_t(p)]->setText(QString());
+            if (Text2[size_t(p)]->Visible() && !shownBefore[size_t(p)])
                 sizesGained = true;
-            }
         }
         if (stray >= 0)
             return refuse(TicketInput::missingSizeProblem(Combo1[6]->Text(), stray), Combo1[6]);
@@ -290,9 +287,18 @@ bool MainFrm::storeNewTicket(const TicketRecord& rec)
         return false;
     }
 
+    // A record file deleted or replaced under the program would take the
+    // record nowhere: nothing is saved.
+    if (!m_store.CheckRecordFileInPlace(recNo)) {
+        dialogs.message(m_store.lastError(), ProgramTitle, Dialogs::Icon::Critical);
+        return false;
+    }
+
     // The print file names the ticket before its record is written. When
     // the print file cannot be saved nothing is written, so that the list,
-    // the file and the records stay in step.
+    // the file and the records stay in step. A stop between the two leaves
+    // a line that names a record marked deleted or past the end of the
+    // record file, which the next load of the print file takes out.
     const PrintFileLine line =
         PrintFileLine::fromRecord(recNo, rec, PrintFileLine::PriceForm::General);
     QTreeWidgetItem* added = nullptr;
@@ -307,6 +313,7 @@ bool MainFrm::storeNewTicket(const TicketRecord& rec)
         takeBackLine();
         return false;
     }
+    m_store.ReachedSaveStep(ZRNDBm::SaveStep::PrintFileSaved);
 
     if (!m_store.PutTicketRecord(rec, recNo)) {
         const QString error = m_store.lastError();

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "entry/store/SizeScaleFile.h"
 #include "entry/store/TicketInput.h"
 #include "entry/window/FieldEvents.h"
 #include "entry/window/MainFrm.h"
@@ -16,7 +17,9 @@
 #include "platform/controls/Placement.h"
 #include "platform/controls/Shape.h"
 #include "platform/controls/TextBox.h"
+#include "platform/files/FileNames.h"
 #include "platform/files/TextFileReader.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/runtime/Values.h"
 
 using namespace platform;
@@ -33,22 +36,6 @@ constexpr Cap Caps[] = {{0, 16},  {1, 16},  {2, 15},  {3, 12},  {5, 1},
                         {13, 16}, {12, 16}, {11, 15}, {10, 12}, {8, 1}};
 
 constexpr int SizeCount = 7;
-
-// One line of the size-scale file: the name and sizes 1 to 7 as read.
-struct ScaleLine
-{
-    QString name;
-    std::array<QString, SizeCount> sizes;
-};
-
-ScaleLine readScaleLine(TextFileReader& reader)
-{
-    ScaleLine line;
-    line.name = reader.readItem();
-    for (QString& size : line.sizes)
-        size = reader.readItem();
-    return line;
-}
 
 // Field rows of both screens (twips).
 constexpr int RowPitch = 405;
@@ -437,11 +424,18 @@ void MainFrm::LoadScaleCombo(int mode)
 {
     ComboBox* combo = mode == 1 ? Combo1[6] : Combo1[7];
     combo->Clear();
-    TextFileReader reader;
-    if (!reader.open(Values::trimRightBlanks(m_store.ScaleFileName)))
-        return;
-    while (!reader.atEnd())
-        combo->AddItem(readScaleLine(reader).name);
+    for (const SizeScaleFile::Scale& scale : SizeScaleFile::read(m_store.ScaleFileName))
+        combo->AddItem(scale.name);
+}
+
+void MainFrm::noteBadScaleLines()
+{
+    QList<SizeScaleFile::BadLine> badLines;
+    SizeScaleFile::read(m_store.ScaleFileName, nullptr, &badLines);
+    if (!badLines.isEmpty())
+        Dialogs::current().message(
+            SizeScaleFile::badLinesMessage(m_store.ScaleFileName, badLines), ProgramTitle,
+            Dialogs::Icon::Exclamation);
 }
 
 void MainFrm::LoadColourCombo(int mode)
@@ -460,15 +454,20 @@ void MainFrm::LoadColourCombo(int mode)
 
 std::optional<MainFrm::ScaleSizes> MainFrm::sizesOfScale(const QString& scaleName) const
 {
-    TextFileReader reader;
-    if (!reader.open(Values::trimRightBlanks(m_store.ScaleFileName)))
+    bool readable = false;
+    const QList<SizeScaleFile::Scale> scales =
+        SizeScaleFile::read(m_store.ScaleFileName, &readable);
+    if (!readable || !FileNames::exists(Values::trimRightBlanks(m_store.ScaleFileName)))
         return std::nullopt;
     // A name that no scale has has no sizes.
     const QString wanted = Values::trimBlanks(scaleName);
-    while (!reader.atEnd()) {
-        const ScaleLine line = readScaleLine(reader);
-        if (Values::trimBlanks(line.name) == wanted)
-            return line.sizes;
+    for (const SizeScaleFile::Scale& scale : scales) {
+        if (Values::trimBlanks(scale.name) == wanted) {
+            ScaleSizes sizes;
+            for (int p = 0; p < SizeCount; ++p)
+                sizes[size_t(p)] = scale.sizes.value(p);
+            return sizes;
+        }
     }
     return ScaleSizes{};
 }
@@ -483,13 +482,27 @@ void MainFrm::LoadScaleGrid(int mode, const QString& scaleName)
 void MainFrm::showScaleSizes(int mode, const ScaleSizes& sizes)
 {
     if (mode == 1) {
+        std::array<bool, SizeCount> shown{};
+        for (int p = 0; p < SizeCount; ++p)
+            shown[size_t(p)] =
+                m_boxesOfLastScale ? (*m_boxesOfLastScale)[size_t(p)] : Text2[size_t(p)]->Visible();
+        bool found = false;
         for (int p = 0; p < SizeCount; ++p) {
             Label* caption = Label3[size_t(p)];
             caption->setCaption(Values::trimBlanks(sizes[size_t(p)]));
             const bool exists = !caption->Caption().isEmpty();
+            found = found || exists;
+            // A box that a scale change reveals starts empty: what it holds
+            // was typed for a size of another scale, perhaps for another
+            // ticket, and would be stored for this one.
+            if (exists && !shown[size_t(p)])
+                Text2[size_t(p)]->setText(QString());
             Text2[size_t(p)]->setVisible(exists);
             caption->setVisible(exists);
+            shown[size_t(p)] = exists;
         }
+        if (found)
+            m_boxesOfLastScale = shown;
     } else {
         Label1[11]->setVisible(true);
         for (int p = 0; p < SizeCount; ++p) {

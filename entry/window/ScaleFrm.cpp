@@ -46,14 +46,34 @@ ScaleFrm::ScaleFrm(MainFrm& main)
 void ScaleFrm::LoadScales()
 {
     bool ok = true;
-    for (const SizeScaleFile::Scale& scale : SizeScaleFile::read(m_main.store().ScaleFileName, &ok))
+    m_badLines.clear();
+    for (const SizeScaleFile::Scale& scale :
+         SizeScaleFile::read(m_main.store().ScaleFileName, &ok, &m_badLines))
         ListView1->addItem(scale.name, scale.sizes);
     noteFileRead(ok, m_main.store().ScaleFileName);
 }
 
+bool ScaleFrm::mayDropBadLines()
+{
+    if (m_badLines.isEmpty())
+        return true;
+    // The list holds no scale of these lines: the user decides whether the
+    // file may go without them.
+    const QString text = SizeScaleFile::badLinesMessage(m_main.store().ScaleFileName, m_badLines) +
+                         CrLf + CrLf +
+                         QStringLiteral("Saving writes the file without these lines. Save the "
+                                        "size scales without them?");
+    if (Dialogs::current().message(text, QStringLiteral("Message"), Dialogs::Icon::Exclamation,
+                                   Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes)
+        return true;
+    // Nothing is saved; the list shows the file again.
+    Reload();
+    return false;
+}
+
 bool ScaleFrm::SaveScales()
 {
-    if (!mayWrite())
+    if (!mayWrite() || !mayDropBadLines())
         return false;
     QList<SizeScaleFile::Scale> scales;
     for (int line = 1; line <= ListView1->itemCount(); ++line) {
@@ -63,7 +83,10 @@ bool ScaleFrm::SaveScales()
         scales.append(scale);
     }
     QString error;
-    return written(SizeScaleFile::write(m_main.store().ScaleFileName, scales, &error), error);
+    const bool ok = written(SizeScaleFile::write(m_main.store().ScaleFileName, scales, &error), error);
+    if (ok)
+        m_badLines.clear();
+    return ok;
 }
 
 QString ScaleFrm::sizePrompt(int position, const QString& limitLine, const QStringList& sizes) const

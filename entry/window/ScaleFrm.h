@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/store/SizeScaleFile.h"
 #include "entry/window/ListEditor.h"
 
 // The size-scale editor: the scales of the data set in use in a list that
@@ -16,7 +17,9 @@ public:
     void LoadScales();
     // Rewrites the size-scale file from the list. False when it could not be
     // written: the failure has been shown and the list reloaded from the
-    // file, so that it shows what is stored.
+    // file, so that it shows what is stored. While the file holds lines
+    // that are no scale, asks first whether it may be written without them;
+    // No saves nothing and reloads the list.
     bool SaveScales();
 
     void ListView1_DblClick() override;
@@ -33,4 +36,8 @@ private:
     // The main window's scale field gets the editor's list and the name.
     void closingSteps(const QString& name);
     QString sizePrompt(int position, const QString& limitLine, const QStringList& sizes) const;
+    bool mayDropBadLines();
+
+    // Lines of the file read that are no scale, and so not in the list.
+    QList<SizeScaleFile::BadLine> m_badLines;
 };

@@ -2,6 +2,9 @@
 
 #include "platform/files/FileNames.h"
 
+#include <QFileInfo>
+#include <sys/stat.h>
+
 namespace platform {
 
 RecordFile::RecordFile(int recordLength) : m_recordLength(recordLength)
@@ -19,6 +22,7 @@ bool RecordFile::open(const QString& name)
     close();
     m_error.clear();
     m_file.setFileName(FileNames::resolve(name));
+    m_absolutePath = QFileInfo(m_file.fileName()).absoluteFilePath();
     // Unbuffered, so every write reaches the file at once and a short write
     // is seen by the write itself.
     if (m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
@@ -47,6 +51,26 @@ qint64 RecordFile::count() const
     if (!m_file.isOpen() || m_recordLength <= 0)
         return 0;
     return m_file.size() / m_recordLength;
+}
+
+qint64 RecordFile::partialBytes() const
+{
+    if (!m_file.isOpen() || m_recordLength <= 0)
+        return 0;
+    return m_file.size() % m_recordLength;
+}
+
+bool RecordFile::isStillOnDisk() const
+{
+    if (!m_file.isOpen())
+        return false;
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(m_file.handle(), &held) != 0)
+        return false;
+    if (::stat(QFile::encodeName(m_absolutePath).constData(), &named) != 0)
+        return false;
+    return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 bool RecordFile::read(qint64 n, QByteArray& record)

@@ -24,6 +24,12 @@ public:
 
     int recordLength() const { return m_recordLength; }
     qint64 count() const;
+    // The bytes after the last whole record: a record cut short.
+    qint64 partialBytes() const;
+    // Whether the name opened still names the file held open. False once
+    // the file was deleted, renamed or replaced by another file: writes
+    // would then go to a file no one can open again.
+    bool isStillOnDisk() const;
 
     // Reads record n (1..count). False, with errorString(), when n is out of
     // range or the read fails.
@@ -42,6 +48,7 @@ public:
 private:
     int m_recordLength;
     QFile m_file;
+    QString m_absolutePath; // as opened, whatever the current folder later
     QString m_error;
 };
 

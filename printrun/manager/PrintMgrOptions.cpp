@@ -185,13 +185,37 @@ void PrintMgr::exportTagData()
                                    Dialogs::Buttons::OKCancel) != Dialogs::Answer::OK)
         return;
     const QString floppy = QStringLiteral("A:");
-    for (const char* name : FixedSetupFiles)
-        FileNames::copy(QLatin1String(name), floppy + QLatin1String(name));
-    for (char letter = 'a'; letter <= 'j'; ++letter) {
-        const QString name = fieldFileName(letter);
-        if (FileNames::exists(name))
-            FileNames::copy(name, floppy + name);
+    // Without the drive's folder nothing can be written, and the shop must
+    // not believe it has a copy.
+    const QString drive = FileNames::floppyRoot();
+    if (!QFileInfo(drive).isDir()) {
+        Dialogs::current().message(
+            QStringLiteral("The tag data was not exported: drive A: (the folder %1) is not "
+                           "there.")
+                    .arg(drive) +
+                CrLf + CrLf + QStringLiteral("Put the disk in the drive and try again."),
+            QStringLiteral("EXPORT DATA"), Dialogs::Icon::Critical);
+        return;
     }
+    // A missing set-up file has nothing to copy; a file that exists and
+    // could not be written is named.
+    QStringList names;
+    for (const char* name : FixedSetupFiles)
+        names << QLatin1String(name);
+    for (char letter = 'a'; letter <= 'j'; ++letter)
+        names << fieldFileName(letter);
+    QStringList failed;
+    for (const QString& name : names) {
+        if (FileNames::exists(name) && !FileNames::copy(name, floppy + name))
+            failed << name;
+    }
+    if (!failed.isEmpty())
+        Dialogs::current().message(
+            QStringLiteral("These files could not be written to drive A: (the folder %1):")
+                    .arg(drive) +
+                CrLf + CrLf + failed.join(CrLf) + CrLf + CrLf +
+                QStringLiteral("The copy on the disk is not complete."),
+            QStringLiteral("EXPORT DATA"), Dialogs::Icon::Critical);
 }
 
 void PrintMgr::importTagData()

@@ -132,7 +132,8 @@ TEST_F(EditorFilesTest, UnreadableFileIsToldFromAMissingOne)
     EXPECT_TRUE(ColourFile::read(QStringLiteral("ZRCOL.DAT"), &ok).isEmpty());
     EXPECT_FALSE(ok);
 
-    writeBytes(QStringLiteral("scales.zr3"), "\"S         \",\"1     \"\r\n");
+    writeBytes(QStringLiteral("scales.zr3"),
+               "\"S         \",\"1     \",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
     ok = false;
     EXPECT_EQ(SizeScaleFile::read(QStringLiteral("SCALES.ZR3"), &ok).size(), 1);
     EXPECT_TRUE(ok);
@@ -150,4 +151,40 @@ TEST_F(EditorFilesTest, FailedWriteIsReportedAndKeepsOldFile)
         SizeScaleFile::write(QStringLiteral("nofolder/ZRNZ.DAT"), {scale("S", {"1"})}, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readBytes(QStringLiteral("ZRCOL.DAT")), old);
+}
+
+TEST(SizeScaleFileDecodeTest, EachLineIsOneScaleOrABadLineThatShiftsNothing)
+{
+    const QByteArray mens = "\"MENS      \",\"S     \",\"M     \",\"\",\"\",\"\",\"\",\"\"";
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QStringList names;
+        QList<int> badLines;
+    } cases[] = {
+        {"CR LF lines", mens + "\r\n" + mens + "\r\n", {"MENS      ", "MENS      "}, {}},
+        {"LF and lone CR lines", mens + "\n" + mens + "\r", {"MENS      ", "MENS      "}, {}},
+        {"unquoted values", "KIDS,2-3,4-5,6,7,8,9,10\r\n", {"KIDS"}, {}},
+        {"blank lines skipped", "\r\n  \r\n" + mens + "\r\n\r\n", {"MENS      "}, {}},
+        {"too few values", "\"BAD\",\"S\"\r\n" + mens + "\r\n", {"MENS      "}, {1}},
+        {"too many values", mens + ",\"X\"\r\n" + mens + "\r\n", {"MENS      "}, {1}},
+        {"last line cut short", mens + "\r\n\"KIDS      \",\"2-", {"MENS      "}, {2}},
+        {"a comma inside quotes is no separator", "\"A,B\",1,2,3,4,5,6,7\r\n", {"A,B"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<SizeScaleFile::BadLine> bad;
+        const QList<SizeScaleFile::Scale> scales = SizeScaleFile::decode(c.bytes, &bad);
+        QStringList names;
+        for (const SizeScaleFile::Scale& s : scales) {
+            names << s.name;
+            EXPECT_EQ(s.sizes.size(), SizeScaleFile::SizeCount);
+        }
+        EXPECT_EQ(names, c.names);
+        QList<int> badLines;
+        for (const SizeScaleFile::BadLine& b : bad)
+            badLines << b.lineNo;
+        EXPECT_EQ(badLines, c.badLines);
+    }
 }

@@ -173,3 +173,55 @@ TEST_F(PrintFileTest, AFailedSaveIsReported)
     EXPECT_FALSE(PrintFile::save(store, {"1"}, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("missing/ZRPRT.DAT"))) << error.toStdString();
 }
+
+TEST_F(PrintFileTest, EntriesThatNameNoTicketAreDroppedAndNamed)
+{
+    using Reason = PrintFile::Dropped::Reason;
+    // Records 1 to 4: 2 marked deleted with units, 3 holds no units, 4
+    // marked deleted without units.
+    for (qint32 n = 1; n <= 4; ++n) {
+        TicketRecord rec = ticket(QStringLiteral("R%1").arg(n), QString(), 1.0, {n == 3 ? 0 : 2});
+        if (n == 2 || n == 4)
+            rec.DeleteMark = 1;
+        ASSERT_TRUE(store.PutTicketRecord(rec, n));
+    }
+    const struct
+    {
+        const char* name;
+        QByteArray file;
+        QStringList listed;
+        QList<std::pair<qint32, Reason>> dropped;
+    } cases[] = {
+        {"every entry names a live record", "\"1\"\r\n\"1\"\r\n", {"1", "1"}, {}},
+        {"no units: left out, not dropped", "\"3\"\r\n\"1\"\r\n", {"1"}, {}},
+        {"marked deleted", "\"1\"\r\n\"2\"\r\n", {"1"}, {{2, Reason::MarkedDeleted}}},
+        {"marked deleted without units", "\"4\"\r\n", {}, {{4, Reason::MarkedDeleted}}},
+        {"past the end", "\"5\"\r\n\"1\"\r\n\"99\"\r\n", {"1"},
+         {{5, Reason::PastEnd}, {99, Reason::PastEnd}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(QStringLiteral("ZRPRT.DAT"), c.file);
+        QList<PrintFileLine> lines;
+        QList<PrintFile::Dropped> dropped;
+        QString error;
+        ASSERT_TRUE(PrintFile::load(store, &lines, &error, &dropped)) << error.toStdString();
+        EXPECT_EQ(texts(lines), c.listed);
+        QList<std::pair<qint32, Reason>> got;
+        for (const PrintFile::Dropped& d : dropped)
+            got.append({d.recNo, d.reason});
+        EXPECT_EQ(got, c.dropped);
+        // Loading never writes the file.
+        EXPECT_EQ(readBytes(QStringLiteral("ZRPRT.DAT")), c.file);
+    }
+
+    // Without an open record file nothing can be judged: nothing dropped.
+    writeBytes(QStringLiteral("ZRPRT.DAT"), "\"1\"\r\n\"99\"\r\n");
+    store.CloseRecordFile();
+    QList<PrintFileLine> lines;
+    QList<PrintFile::Dropped> dropped;
+    QString error;
+    EXPECT_TRUE(PrintFile::load(store, &lines, &error, &dropped));
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_TRUE(dropped.isEmpty());
+}

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -7,12 +8,15 @@
 #include <QToolButton>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <vector>
 
 #include "entry/store/TicketRecord.h"
 #include "entry/window/MainFrm.h"
+#include "entry/window/PrintFileView.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/Frame.h"
@@ -893,4 +897,164 @@ TEST_F(AcceptTicketTest, AFullRecordFileRefusesTheTicketAndWritesNothing)
     // No barcode and no record number that no ticket will have.
     EXPECT_EQ(frm->Text1[1]->Text(), QString());
     EXPECT_EQ(frm->StatusBar1->panelText(2), QStringLiteral("Next Free Rec = none"));
+}
+
+TEST_F(AcceptTicketTest, BoxesAScaleChangeRevealsStartEmpty)
+{
+    // 3 typed in XXL on MENS; a KIDS ticket, which has no XXL, is accepted;
+    // the next ticket is on MENS again, by one of the ways a scale comes
+    // into the field.
+    const struct
+    {
+        const char* name;
+        std::function<void()> backToMens;
+    } cases[] = {
+        {"picked from the list", [this] { pick(frm->Combo1[6], QStringLiteral("MENS      ")); }},
+        {"typed", [this] { type(frm->Combo1[6], QStringLiteral("MENS")); }},
+    };
+    qint32 expectedRecords = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ticket mens;
+        mens.scale = QStringLiteral("MENS      ");
+        mens.quantities = {QStringLiteral("1")};
+        mens.description = QString::fromLatin1(c.name).left(6).toUpper(); // no duplicates
+        enter(mens);
+        type(frm->Text2[4], QStringLiteral("3"));
+        pick(frm->Combo1[6], QStringLiteral("KIDS      "));
+        ASSERT_FALSE(frm->Text2[4]->Visible());
+        type(frm->Text2[0], QStringLiteral("1"));
+        accept();
+        ++expectedRecords;
+
+        c.backToMens();
+        ASSERT_TRUE(frm->Text2[4]->Visible());
+        EXPECT_TRUE(frm->Text2[4]->Text().isEmpty());
+
+        type(frm->Text2[0], QStringLiteral("1"));
+        accept();
+        ++expectedRecords;
+        ASSERT_EQ(recordCount(), expectedRecords);
+        const TicketRecord rec = record(expectedRecords);
+        EXPECT_EQ(rec.SizeScale.trimmed(), QStringLiteral("MENS"));
+        EXPECT_EQ(rec.OrderQty[0], 1);
+        EXPECT_EQ(rec.OrderQty[4], 0);
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(AcceptTicketTest, ARecordFileGoneFromTheFolderStoresNothingAndSaysSo)
+{
+    enter(Ticket());
+    accept();
+    ASSERT_EQ(recordCount(), 1);
+    const QByteArray printFile = readBytes(QStringLiteral("ZRPRT.DAT"));
+    const QByteArray lastRecord = readBytes(QStringLiteral("ZRLR.DAT"));
+    const QByteArray records = readBytes(QStringLiteral("ZRNDB.DAT"));
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> takeAway;
+        std::optional<QByteArray> left; // what stands under the name after
+    } cases[] = {
+        {"deleted", [this] { ASSERT_TRUE(QFile::remove(path(QStringLiteral("ZRNDB.DAT")))); },
+         std::nullopt},
+        {"moved away",
+         [this] {
+             ASSERT_TRUE(QFile::rename(path(QStringLiteral("ZRNDB.DAT")),
+                                       path(QStringLiteral("moved.DAT"))));
+         },
+         std::nullopt},
+        {"replaced by a copy",
+         [this] {
+             writeBytes(QStringLiteral("copy.DAT"), readBytes(QStringLiteral("ZRNDB.DAT")));
+             QFile::remove(path(QStringLiteral("ZRNDB.DAT")));
+             ASSERT_TRUE(QFile::rename(path(QStringLiteral("copy.DAT")),
+                                       path(QStringLiteral("ZRNDB.DAT"))));
+         },
+         records},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWindow();
+        c.takeAway();
+        const qsizetype mark = dialogs.messages().size();
+        dialogs.answerMessage(Dialogs::Answer::OK);
+        Ticket second;
+        second.description = QStringLiteral("TROUSERS");
+        enter(second);
+        accept();
+
+        ASSERT_EQ(since(mark).size(), 1);
+        EXPECT_EQ(since(mark).first().icon, Dialogs::Icon::Critical);
+        EXPECT_TRUE(since(mark).first().text.startsWith(
+            QStringLiteral("The record file ZRNDB.DAT was deleted, moved or replaced")));
+        EXPECT_TRUE(since(mark).first().text.contains(QStringLiteral("Record 2 was not saved.")));
+        // Nothing was written anywhere; the entries stay for another try.
+        EXPECT_EQ(listTexts(), QStringList{"1"});
+        EXPECT_EQ(readBytes(QStringLiteral("ZRPRT.DAT")), printFile);
+        EXPECT_EQ(readBytes(QStringLiteral("ZRLR.DAT")), lastRecord);
+        EXPECT_EQ(QFile::exists(path(QStringLiteral("ZRNDB.DAT"))), c.left.has_value());
+        if (c.left) {
+            EXPECT_EQ(readBytes(QStringLiteral("ZRNDB.DAT")), *c.left);
+        }
+        EXPECT_EQ(frm->Combo1[3]->Text(), QStringLiteral("TROUSERS"));
+        EXPECT_EQ(frm->Text2[0]->Text(), QStringLiteral("2"));
+        // Put back for the next row.
+        frm.reset();
+        QFile::remove(path(QStringLiteral("moved.DAT")));
+        writeBytes(QStringLiteral("ZRNDB.DAT"), records);
+    }
+}
+
+TEST_F(AcceptTicketTest, ThePrintFileViewerShowsWhatIsSaved)
+{
+    enter(Ticket());
+    accept();
+    PrintFileView* viewer = frm->printFileView();
+    ASSERT_EQ(viewer->PFileList->itemCount(), 2); // one line and the totals
+    const QString savedCaption = viewer->windowTitle();
+    EXPECT_EQ(savedCaption, QStringLiteral("Print File Viewer |  5  |  22.50"));
+
+    const struct
+    {
+        const char* name;
+        bool fullDisk; // else the print file's folder is missing
+    } cases[] = {{"full disk", true}, {"no folder", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString printFileName = frm->store().PrintFileName;
+        rlimit limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.fullDisk) {
+            // The print file may not grow past its one line.
+            const rlimit tight{rlim_t(readBytes(QStringLiteral("ZRPRT.DAT")).size()),
+                               limit.rlim_max};
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        } else {
+            frm->store().PrintFileName = QStringLiteral("missing/ZRPRT.DAT").leftJustified(30);
+        }
+        dialogs.answerMessage(Dialogs::Answer::OK);
+        Ticket other;
+        other.description = QStringLiteral("TIE");
+        enter(other);
+        accept();
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, oldHandler);
+        frm->store().PrintFileName = printFileName;
+
+        EXPECT_EQ(readBytes(QStringLiteral("ZRPRT.DAT")), QByteArray("\"1\"\r\n"));
+        EXPECT_EQ(viewer->PFileList->itemCount(), 2);
+        EXPECT_EQ(viewer->PFileList->subItem(1, 3), QStringLiteral("SHIRT"));
+        EXPECT_EQ(viewer->windowTitle(), savedCaption);
+    }
+    // The next good save shows the new ticket.
+    Ticket other;
+    other.description = QStringLiteral("TIE");
+    enter(other);
+    accept();
+    ASSERT_EQ(viewer->PFileList->itemCount(), 3);
+    EXPECT_EQ(viewer->PFileList->subItem(2, 3), QStringLiteral("TIE"));
 }

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "entry/store/TicketRecord.h"
 #include "entry/window/MainFrm.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Label.h"
@@ -15,6 +16,20 @@ namespace {
 
 using Icon = Dialogs::Icon;
 using Kind = ScriptedDialogs::Kind;
+
+// Content of its own for file n (1 to 6) of a set, which the start reads
+// without complaint: a whole record for the record file, a line of eight
+// values for the size-scale file.
+QByteArray placeholder(const QByteArray& tag, int n)
+{
+    const QByteArray text = tag + QByteArray::number(n);
+    if (n == 1)
+        return text.leftJustified(TicketRecord::Length, ' ');
+    if (n == 3)
+        return '"' + text.leftJustified(10, ' ') + '"' + QByteArray(",\"      \"").repeated(7) +
+               "\r\n";
+    return text;
+}
 
 const QStringList DefaultNames{"ZRNDB.DAT", "ZRNH.DAT",  "ZRNZ.DAT",
                                "ZRCOL.DAT", "ZRPRT.DAT", "ZRLR.DAT"};
@@ -35,7 +50,7 @@ protected:
         frm->store().CloseRecordFile();
         const QStringList names = frm->store().DataSetFileNames();
         for (int n = 0; n < names.size(); ++n)
-            writeBytes(names.at(n), tag + QByteArray::number(n + 1));
+            writeBytes(names.at(n), placeholder(tag, n + 1));
         ASSERT_TRUE(frm->store().OpenRecordFile());
     }
     // Starts the window on a saved set: in-use file and its six files.
@@ -45,7 +60,7 @@ protected:
         writeBytes(QStringLiteral("ZrninUse.dat"), setPath.toLatin1().leftJustified(30) + "\r\n");
         const QStringList names = ZRNDBm::SavedSetFileNames(setPath);
         for (int n = 0; n < names.size(); ++n)
-            writeBytes(names.at(n), "saved" + QByteArray::number(n + 1));
+            writeBytes(names.at(n), placeholder("saved", n + 1));
         frm = std::make_unique<MainFrm>();
         frm->Form_Load();
     }
@@ -92,7 +107,7 @@ TEST_F(FileMenuTest, SaveAsMovesTheSixFilesAndWorksOnInTheSavedSet)
     EXPECT_EQ(dialog.filter, QStringLiteral("*.zr1|*.zr1"));
     EXPECT_EQ(dialog.title, QString());
     for (int n = 1; n <= 6; ++n) {
-        EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr%1").arg(n)), "work" + QByteArray::number(n));
+        EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr%1").arg(n)), placeholder("work", n));
         EXPECT_FALSE(exists(DefaultNames.at(n - 1)));
     }
     EXPECT_EQ(readBytes(QStringLiteral("ZrninUse.dat")), inUseBytes("SHOP.zr1"));
@@ -117,7 +132,7 @@ TEST_F(FileMenuTest, CancelledSaveAsChangesNothing)
     dialogs.answerFile(QString());
     frm->MFSaveas_Click();
     EXPECT_TRUE(dialogs.messages().isEmpty());
-    EXPECT_EQ(readBytes(QStringLiteral("ZRNDB.DAT")), "work1");
+    EXPECT_EQ(readBytes(QStringLiteral("ZRNDB.DAT")), placeholder("work", 1));
     EXPECT_FALSE(exists(QStringLiteral("ZrninUse.dat")));
     EXPECT_TRUE(frm->store().isRecordFileOpen());
 }
@@ -146,7 +161,7 @@ TEST_F(FileMenuTest, RefusedSaveAsShowsWhyAndMovesNothing)
         EXPECT_EQ(box.title, QStringLiteral("Save data."));
         EXPECT_EQ(box.icon, Icon::Exclamation);
         for (int n = 0; n < 6; ++n)
-            EXPECT_EQ(readBytes(DefaultNames.at(n)), "work" + QByteArray::number(n + 1));
+            EXPECT_EQ(readBytes(DefaultNames.at(n)), placeholder("work", n + 1));
         EXPECT_EQ(frm->store().DataInUseName.trimmed(), QStringLiteral("Untitled."));
     }
 }
@@ -161,7 +176,7 @@ TEST_F(FileMenuTest, SaveAsOntoTheSetInUseIsRefused)
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages().first().icon, Icon::Exclamation);
     for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr%1").arg(n)), "saved" + QByteArray::number(n));
+        EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr%1").arg(n)), placeholder("saved", n));
     EXPECT_EQ(frm->store().DataInUseName.trimmed(), QStringLiteral("SHOP.zr1"));
 }
 
@@ -172,7 +187,7 @@ TEST_F(FileMenuTest, AFailedMoveIsReportedNotSaved)
     // file: the move stops half way.
     QFile::remove(path(QStringLiteral("ZRNZ.DAT")));
     QDir().mkdir(QStringLiteral("ZRNZ.DAT"));
-    writeBytes(QStringLiteral("SHOP.zr3"), "old3");
+    writeBytes(QStringLiteral("SHOP.zr3"), placeholder("old", 3));
     ScriptedDialogs dialogs;
     dialogs.answerFile(QStringLiteral("SHOP.zr1"));
     dialogs.answerMessage(Dialogs::Answer::OK);
@@ -183,11 +198,11 @@ TEST_F(FileMenuTest, AFailedMoveIsReportedNotSaved)
     EXPECT_TRUE(dialogs.messages().first().text.contains(QStringLiteral("could not be")));
     for (int n = 0; n < 6; ++n) {
         if (n != 2) {
-            EXPECT_EQ(readBytes(DefaultNames.at(n)), "work" + QByteArray::number(n + 1));
+            EXPECT_EQ(readBytes(DefaultNames.at(n)), placeholder("work", n + 1));
         }
     }
     EXPECT_FALSE(exists(QStringLiteral("SHOP.zr1")));
-    EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr3")), "old3");
+    EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr3")), placeholder("old", 3));
     EXPECT_EQ(frm->store().DataInUseName.trimmed(), QStringLiteral("Untitled."));
     EXPECT_FALSE(exists(QStringLiteral("ZrninUse.dat")));
     EXPECT_TRUE(frm->store().isRecordFileOpen());
@@ -205,7 +220,7 @@ TEST_F(FileMenuTest, NewFromTheUntitledSetSavesItFirst)
     expectMessages(dialogs, {SaveFirstForNew, SavedForNew});
     EXPECT_EQ(dialogs.shown().at(1).kind, Kind::SaveFile);
     for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr%1").arg(n)), "work" + QByteArray::number(n));
+        EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr%1").arg(n)), placeholder("work", n));
     EXPECT_EQ(readBytes(QStringLiteral("ZrninUse.dat")), inUseBytes("Untitled."));
     // The new set is the empty untitled set, named after "Untitled.".
     EXPECT_EQ(frm->store().DataSetFileNames(),
@@ -224,7 +239,7 @@ TEST_F(FileMenuTest, NewFromTheUntitledSetWithTheSaveCancelledChangesNothing)
     frm->MFNew_Click();
     expectMessages(dialogs, {SaveFirstForNew});
     for (int n = 0; n < 6; ++n)
-        EXPECT_EQ(readBytes(DefaultNames.at(n)), "work" + QByteArray::number(n + 1));
+        EXPECT_EQ(readBytes(DefaultNames.at(n)), placeholder("work", n + 1));
     EXPECT_FALSE(exists(QStringLiteral("ZrninUse.dat")));
     EXPECT_EQ(frm->store().DataSetFileNames(), DefaultNames);
     EXPECT_TRUE(frm->store().isRecordFileOpen());
@@ -240,7 +255,7 @@ TEST_F(FileMenuTest, NewFromASavedSetLeavesItOnDisk)
     frm->MFNew_Click();
     expectMessages(dialogs, {NewCreated});
     for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr%1").arg(n)), "saved" + QByteArray::number(n));
+        EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr%1").arg(n)), placeholder("saved", n));
     for (const QString& name : DefaultNames)
         EXPECT_FALSE(exists(name));
     EXPECT_EQ(readBytes(QStringLiteral("ZrninUse.dat")), inUseBytes("Untitled."));
@@ -258,9 +273,9 @@ TEST_F(FileMenuTest, NewFromASetRecordedUnderADefaultNameKeepsItsRecords)
     dialogs.answerMessage(Dialogs::Answer::OK);
     frm->MFNew_Click();
     expectMessages(dialogs, {NewCreated});
-    EXPECT_EQ(readBytes(QStringLiteral("ZRNDB.DAT")), "saved1");
+    EXPECT_EQ(readBytes(QStringLiteral("ZRNDB.DAT")), placeholder("saved", 1));
     for (int n = 2; n <= 6; ++n)
-        EXPECT_EQ(readBytes(QStringLiteral("ZRNDB.zr%1").arg(n)), "saved" + QByteArray::number(n));
+        EXPECT_EQ(readBytes(QStringLiteral("ZRNDB.zr%1").arg(n)), placeholder("saved", n));
     for (const QString& name : DefaultNames.mid(1))
         EXPECT_FALSE(exists(name));
     EXPECT_EQ(frm->store().RecordFileName.trimmed(), QStringLiteral("Untitled."));
@@ -282,7 +297,7 @@ TEST_F(FileMenuTest, OpenFromASavedSetTakesANameThatDoesNotExist)
     EXPECT_TRUE(exists(QStringLiteral("OTHER.zr1")));
     EXPECT_EQ(readBytes(QStringLiteral("OTHER.zr1")), QByteArray());
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Velmar-Tag  (OTHER.zr1: Print-file is empty)"));
-    EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr1")), "saved1");
+    EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr1")), placeholder("saved", 1));
 }
 
 TEST_F(FileMenuTest, OpenFromASavedSetCancelledKeepsTheSet)
@@ -311,7 +326,7 @@ TEST_F(FileMenuTest, OpenFromTheUntitledSetSavesItThenOpens)
     ASSERT_EQ(shown.size(), 4);
     EXPECT_EQ(shown.at(1).kind, Kind::SaveFile);
     EXPECT_EQ(shown.at(3).kind, Kind::OpenFile);
-    EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr2")), "work2");
+    EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr2")), placeholder("work", 2));
     EXPECT_EQ(frm->store().DataInUseName.trimmed(), QStringLiteral("OTHER.zr1"));
 }
 
@@ -328,7 +343,7 @@ TEST_F(FileMenuTest, OpenCancelledAfterTheSaveWorksOnInTheSavedSet)
     // Not an empty set under the default names, which a later New deletes.
     EXPECT_EQ(frm->store().DataInUseName.trimmed(), QStringLiteral("SHOP.zr1"));
     EXPECT_EQ(readBytes(QStringLiteral("ZrninUse.dat")), inUseBytes("SHOP.zr1"));
-    EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr1")), "work1");
+    EXPECT_EQ(readBytes(QStringLiteral("SHOP.zr1")), placeholder("work", 1));
     EXPECT_FALSE(exists(QStringLiteral("ZRNDB.DAT")));
 }
 
@@ -342,7 +357,7 @@ TEST_F(FileMenuTest, OpenFromTheUntitledSetWithTheSaveCancelledOpensNothing)
     expectMessages(dialogs, {SaveFirstForOpen});
     EXPECT_EQ(dialogs.shown().size(), 2);
     EXPECT_EQ(frm->store().DataSetFileNames(), DefaultNames);
-    EXPECT_EQ(readBytes(QStringLiteral("ZRNDB.DAT")), "work1");
+    EXPECT_EQ(readBytes(QStringLiteral("ZRNDB.DAT")), placeholder("work", 1));
 }
 
 TEST_F(FileMenuTest, OpenOfARefusedNameKeepsTheSetInUse)

@@ -82,10 +82,10 @@ protected:
     // with one ticket of its first size.
     void startWithWaitingRecord(TicketRecord rec)
     {
-        writeBytes(QStringLiteral("ZRPRT.DAT"), "\"1\"\r\n");
         startWindow();
         rec.OrderQty = {1};
         put(rec, 1);
+        writeBytes(QStringLiteral("ZRPRT.DAT"), "\"1\"\r\n");
         frm->LoadPrintFile();
     }
 
@@ -588,7 +588,6 @@ TEST_F(LookUpTest, AcceptingNoStockClearsTheOrderAndAddsNoLine)
 
 TEST_F(LookUpTest, AddingStockToARecordInThePrintFileRaisesItsLine)
 {
-    writeBytes(QStringLiteral("ZRPRT.DAT"), "\"3\"\r\n\"2\"\r\n");
     startWindow();
     put(record(QStringLiteral("ONE"), 1), 1);
     TicketRecord two = record(QStringLiteral("TWO"), 2.5);
@@ -598,6 +597,7 @@ TEST_F(LookUpTest, AddingStockToARecordInThePrintFileRaisesItsLine)
     TicketRecord three = record(QStringLiteral("THREE"), 3);
     three.OrderQty = {0, 0, 6};
     put(three, 3);
+    writeBytes(QStringLiteral("ZRPRT.DAT"), "\"3\"\r\n\"2\"\r\n");
     frm->LoadPrintFile();
     ASSERT_EQ(column(frm->ListView2, 0), (QStringList{"3", "2"}));
 
@@ -876,13 +876,13 @@ TEST_F(LookUpTest, DuplicateTicketCopiesTheRecordIntoTheNewTicketScreen)
 
 TEST_F(LookUpTest, DoubleClickingAPrintFileLineLooksItsRecordUp)
 {
-    writeBytes(QStringLiteral("ZRPRT.DAT"), "\"1\"\r\n\"2\"\r\n");
     startWindow();
     for (qint32 n = 1; n <= 2; ++n) {
         TicketRecord rec = record(QStringLiteral("TICKET %1").arg(n), n);
         rec.OrderQty = {n};
         put(rec, n);
     }
+    writeBytes(QStringLiteral("ZRPRT.DAT"), "\"1\"\r\n\"2\"\r\n");
     frm->LoadPrintFile();
     frm->Toolbar1_ButtonClick(4);
     QCoreApplication::processEvents();

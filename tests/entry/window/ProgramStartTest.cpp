@@ -52,13 +52,13 @@ class ProgramStartTest : public TempDirTest
 // a waiting ticket, holding the folder's key as the program's start does.
 TEST_F(ProgramStartTest, OneTicketEntryProgramRunsPerWorkingFolder)
 {
-    writeBytes(QStringLiteral("ZRPRT.DAT"), "\"1\"\r\n");
     MainFrm running;
     running.Form_Load();
     TicketRecord rec;
     rec.Title1 = QStringLiteral("SUMMER");
     rec.OrderQty = {3};
     ASSERT_TRUE(running.store().PutTicketRecord(rec, 1));
+    writeBytes(QStringLiteral("ZRPRT.DAT"), "\"1\"\r\n");
     running.LoadPrintFile();
     SingleInstance instance(keyOf(QDir::currentPath()));
     ASSERT_FALSE(instance.activatePrevInstance());

@@ -417,3 +417,48 @@ TEST_F(ScaleFrmTest, AnUnreadableScaleFileIsNeverReplacedByTheEditor)
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("ZRNZ.DAT"))).isDir());
     EXPECT_EQ(frm->Combo1[6]->Text(), Blank10);
 }
+
+TEST_F(ScaleFrmTest, LinesThatAreNoScaleAreDroppedOnlyWhenTheUserAgrees)
+{
+    // Line 2 holds two values, line 4 nine: neither is a scale, and neither
+    // shifts KIDS on line 3.
+    const QByteArray file = scaleLine("MENS", {"S", "M"}) + "\"BAD\",\"S\"\r\n" +
+                            scaleLine("KIDS", {"2-3"}) +
+                            scaleLine("LONG", {"1"}).replace("\r\n", ",\"X\"\r\n");
+    const QString named =
+        QStringLiteral("2 line(s) of the size-scale file ZRNZ.DAT could not be read as size "
+                       "scales and are left out:\r\n\r\nLine 2: \"BAD\",\"S\"\r\nLine 4: ") +
+        QString::fromLatin1(scaleLine("LONG", {"1"}).replace("\r\n", ",\"X\"")) +
+        QStringLiteral("\r\n\r\nA size scale is one line of eight values: the name and seven "
+                       "sizes, each in double quotes, separated by commas.\r\n\r\nSaving writes "
+                       "the file without these lines. Save the size scales without them?");
+    const struct
+    {
+        const char* name;
+        Dialogs::Answer answer;
+        QByteArray after;
+    } cases[] = {
+        {"kept", Dialogs::Answer::No, file},
+        {"dropped", Dialogs::Answer::Yes,
+         scaleLine("MENS", {"S", "M"}) + scaleLine("KIDS", {"2-3"}) + scaleLine("HATS", {"ONE"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(QStringLiteral("ZRNZ.DAT"), file);
+        ScriptedDialogs dialogs;
+        ScaleFrm* editor = openFromMenu();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(listNames(editor), (QStringList{"MENS      ", "KIDS      "}));
+
+        for (const char* answer : {"HATS", "ONE", ""})
+            dialogs.answerInput(QString::fromLatin1(answer));
+        dialogs.answerMessage(c.answer);
+        editor->Command1_Click(0);
+
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        expectMessage(dialogs.messages().at(0), named, QStringLiteral("Message"),
+                      Icon::Exclamation, Buttons::YesNo);
+        EXPECT_EQ(readBytes(QStringLiteral("ZRNZ.DAT")), c.after);
+        EXPECT_TRUE(dialogs.allAnswersUsed());
+    }
+}

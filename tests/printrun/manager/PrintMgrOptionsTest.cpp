@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QValueAxis>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "PrintMgrFixture.h"
@@ -237,19 +238,58 @@ TEST_F(PrintMgrOptionsTest, ExportCopiesSetupFilesAndTheFieldFilesThatExist)
     EXPECT_FALSE(FileNames::exists(QStringLiteral("A:ticket_b.dat")));
 }
 
-TEST_F(PrintMgrOptionsTest, ExportWithoutDiskOrCancelledCopiesNothingQuietly)
+TEST_F(PrintMgrOptionsTest, ExportThatCannotWriteSaysSo)
 {
     load();
     writeBytes(QStringLiteral("ticket.prn"), "printers");
+    writeBytes(QStringLiteral("ticket_c.dat"), "c fields");
+    // Cancelled: nothing copied, nothing more said.
     m_dialogs.answerMessage(Answer::Cancel);
     run(QStringLiteral("Export Rezuve Zoraziv Tag Data"));
     EXPECT_TRUE(QDir(path(QStringLiteral("floppy"))).isEmpty());
+    EXPECT_EQ(m_dialogs.messages().size(), 1);
 
-    FileNames::setFloppyRoot(path(QStringLiteral("no-disk")));
-    m_dialogs.answerMessage(Answer::OK);
-    run(QStringLiteral("Export Rezuve Zoraziv Tag Data"));
-    EXPECT_EQ(m_dialogs.messages().size(), 2);
-    EXPECT_FALSE(QDir(path(QStringLiteral("no-disk"))).exists());
+    const struct
+    {
+        const char* name;
+        QString drive;
+        std::function<void()> prepare;
+        QString said; // empty: nothing more than the question
+    } cases[] = {
+        {"no drive folder", QStringLiteral("no-disk"), [] {},
+         QStringLiteral("The tag data was not exported: drive A: (the folder %1) is not there."
+                        "\r\n\r\nPut the disk in the drive and try again.")},
+        {"a file that cannot be written", QStringLiteral("floppy"),
+         [this] { ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("floppy/ticket_c.dat")))); },
+         QStringLiteral("These files could not be written to drive A: (the folder %1):\r\n\r\n"
+                        "ticket_c.dat\r\n\r\nThe copy on the disk is not complete.")},
+        {"every file written", QStringLiteral("floppy"),
+         [this] { ASSERT_TRUE(QDir(path(QStringLiteral("floppy/ticket_c.dat"))).removeRecursively()); },
+         QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString drive = path(c.drive);
+        FileNames::setFloppyRoot(drive);
+        c.prepare();
+        const qsizetype mark = m_dialogs.messages().size();
+        m_dialogs.answerMessage(Answer::OK);
+        if (!c.said.isEmpty())
+            m_dialogs.answerMessage(Answer::OK);
+        run(QStringLiteral("Export Rezuve Zoraziv Tag Data"));
+        const QList<ScriptedDialogs::Shown> said = m_dialogs.messages().mid(mark);
+        ASSERT_EQ(said.size(), c.said.isEmpty() ? 1 : 2);
+        if (!c.said.isEmpty()) {
+            EXPECT_EQ(said.at(1).text, c.said.arg(drive));
+            EXPECT_EQ(said.at(1).title, QStringLiteral("EXPORT DATA"));
+            EXPECT_EQ(said.at(1).icon, Dialogs::Icon::Critical);
+        }
+        EXPECT_EQ(QDir(drive).exists(), c.drive == QStringLiteral("floppy"));
+        if (c.drive == QStringLiteral("floppy")) {
+            EXPECT_EQ(contents(QStringLiteral("A:ticket.prn")), QByteArray("printers"));
+        }
+    }
+    EXPECT_EQ(contents(QStringLiteral("A:ticket_c.dat")), QByteArray("c fields"));
 }
 
 TEST_F(PrintMgrOptionsTest, ImportCopiesWhatTheDiskHoldsAndKeepsTheRest)
