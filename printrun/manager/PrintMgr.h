@@ -257,6 +257,8 @@ private:
     void switchDirectPrinting(const QString& shown);
     void exportTagData();
     void importTagData();
+    // False, having said so, when drive A:'s folder is not there.
+    bool floppyDriveThere(const QString& done, const QString& title);
     void showTicketStats();
     void closeTicketStats();
     void specifyDataPath(const QString& shown);

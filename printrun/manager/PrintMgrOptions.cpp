@@ -188,15 +188,8 @@ void PrintMgr::exportTagData()
     // Without the drive's folder nothing can be written, and the shop must
     // not believe it has a copy.
     const QString drive = FileNames::floppyRoot();
-    if (!QFileInfo(drive).isDir()) {
-        Dialogs::current().message(
-            QStringLiteral("The tag data was not exported: drive A: (the folder %1) is not "
-                           "there.")
-                    .arg(drive) +
-                CrLf + CrLf + QStringLiteral("Put the disk in the drive and try again."),
-            QStringLiteral("EXPORT DATA"), Dialogs::Icon::Critical);
+    if (!floppyDriveThere(QStringLiteral("exported"), QStringLiteral("EXPORT DATA")))
         return;
-    }
     // A missing set-up file has nothing to copy; a file that exists and
     // could not be written is named.
     QStringList names;
@@ -228,15 +221,44 @@ void PrintMgr::importTagData()
     if (Dialogs::current().message(text, QStringLiteral("IMPORT DATA"), Dialogs::Icon::None,
                                    Dialogs::Buttons::OKCancel) != Dialogs::Answer::OK)
         return;
-    // Nothing is reloaded: each copied file is read when next used.
+    // Without the drive's folder nothing can be read, and the shop must not
+    // believe its settings came from the disk.
+    if (!floppyDriveThere(QStringLiteral("imported"), QStringLiteral("IMPORT DATA")))
+        return;
+    // Nothing is reloaded: each copied file is read when next used. A file
+    // the disk does not hold keeps the local one; one it holds and that
+    // could not be copied is named.
     const QString floppy = QStringLiteral("A:");
+    QStringList names;
     for (const char* name : FixedSetupFiles)
-        FileNames::copy(floppy + QLatin1String(name), QLatin1String(name));
-    for (char letter = 'a'; letter <= 'j'; ++letter) {
-        const QString name = fieldFileName(letter);
-        if (FileNames::exists(floppy + name))
-            FileNames::copy(floppy + name, name);
+        names << QLatin1String(name);
+    for (char letter = 'a'; letter <= 'j'; ++letter)
+        names << fieldFileName(letter);
+    QStringList failed;
+    for (const QString& name : names) {
+        if (FileNames::exists(floppy + name) && !FileNames::copy(floppy + name, name))
+            failed << name;
     }
+    if (!failed.isEmpty())
+        Dialogs::current().message(
+            QStringLiteral("These files could not be copied from drive A: (the folder %1):")
+                    .arg(FileNames::floppyRoot()) +
+                CrLf + CrLf + failed.join(CrLf) + CrLf + CrLf +
+                QStringLiteral("Their settings here are as they were."),
+            QStringLiteral("IMPORT DATA"), Dialogs::Icon::Critical);
+}
+
+bool PrintMgr::floppyDriveThere(const QString& done, const QString& title)
+{
+    const QString drive = FileNames::floppyRoot();
+    if (QFileInfo(drive).isDir())
+        return true;
+    Dialogs::current().message(
+        QStringLiteral("The tag data was not %1: drive A: (the folder %2) is not there.")
+                .arg(done, drive) +
+            CrLf + CrLf + QStringLiteral("Put the disk in the drive and try again."),
+        title, Dialogs::Icon::Critical);
+    return false;
 }
 
 void PrintMgr::showTicketStats()

@@ -335,6 +335,49 @@ TEST_F(PrintMgrOptionsTest, ImportCopiesWhatTheDiskHoldsAndKeepsTheRest)
     EXPECT_EQ(w.UseTicketLetter, QStringLiteral("A"));
 }
 
+TEST_F(PrintMgrOptionsTest, ImportThatCannotReadSaysSo)
+{
+    load();
+    writeBytes(QStringLiteral("ticket.prn"), "local printers");
+    writeBytes(QStringLiteral("ticket_c.dat"), "local c");
+    writeBytes(QStringLiteral("floppy/ticket.prn"), "floppy printers");
+    const struct
+    {
+        const char* name;
+        QString drive;
+        std::function<void()> prepare;
+        QString said; // empty: nothing more than the question
+        QByteArray printers; // ticket.prn afterwards
+    } cases[] = {
+        {"no drive folder", QStringLiteral("no-disk"), [] {},
+         QStringLiteral("The tag data was not imported: drive A: (the folder %1) is not there."
+                        "\r\n\r\nPut the disk in the drive and try again."),
+         "local printers"},
+        {"a file on the disk that cannot be read", QStringLiteral("floppy"),
+         [this] { ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("floppy/ticket_c.dat")))); },
+         QStringLiteral("These files could not be copied from drive A: (the folder %1):\r\n\r\n"
+                        "ticket_c.dat\r\n\r\nTheir settings here are as they were."),
+         "floppy printers"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString drive = path(c.drive);
+        FileNames::setFloppyRoot(drive);
+        c.prepare();
+        const qsizetype mark = m_dialogs.messages().size();
+        m_dialogs.answerMessage(Answer::OK);
+        m_dialogs.answerMessage(Answer::OK);
+        run(QStringLiteral("Import Rezuve Zoraziv Tag Data"));
+        const QList<ScriptedDialogs::Shown> said = m_dialogs.messages().mid(mark);
+        ASSERT_EQ(said.size(), 2);
+        EXPECT_EQ(said.at(1).text, c.said.arg(drive));
+        EXPECT_EQ(said.at(1).title, QStringLiteral("IMPORT DATA"));
+        EXPECT_EQ(said.at(1).icon, Dialogs::Icon::Critical);
+        EXPECT_EQ(contents(QStringLiteral("ticket.prn")), c.printers);
+        EXPECT_EQ(contents(QStringLiteral("ticket_c.dat")), QByteArray("local c"));
+    }
+}
+
 TEST_F(PrintMgrOptionsTest, ImportCancelledLeavesEverything)
 {
     load();
