@@ -199,6 +199,8 @@ public:
     };
     // The lowest a piece that keeps `keep` together may end on the page.
     PagePx footLimit(const FootKeep& keep) const;
+    // The top of the footer's text box on the page.
+    PagePx footerTextTop() const;
     // Whether the piece, starting at `top`, ends at or above its limit.
     bool keepsAboveFoot(PagePx top, const FootKeep& keep) const
     {
