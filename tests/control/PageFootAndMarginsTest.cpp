@@ -138,7 +138,7 @@ double mm(int px, double dpi)
 } // namespace
 
 // Grids and lists of any font, on portrait and landscape pages at 96, 300
-// and 600 dpi, run over pages: no row reaches below the top of the footer's
+// (at Zoom 50) and 600 dpi, run over pages: no row reaches below the top of the footer's
 // text on any page. In landscape, where the trim lets rows into the foot
 // margin, a full page still takes rows down to the footer: less room is left
 // there than the rows the table keeps together need.
@@ -162,16 +162,19 @@ TEST_F(PageFootAndMargins, NoRowReachesIntoTheFooter)
         for (const double points : pointSizes) {
             for (const Zentrel::Orenti orientation : orientations) {
                 for (const double dpi : resolutions) {
-                    SCOPED_TRACE(QStringLiteral("%1, %2 pt, %3, %4 dpi")
+                    const qint16 zoom = dpi == 300 ? 50 : 100;
+                    SCOPED_TRACE(QStringLiteral("%1, %2 pt, %3, %4 dpi, Zoom %5")
                                      .arg(QLatin1String(kind.name))
                                      .arg(points)
                                      .arg(orientation == Zentrel::Landscape ? "landscape"
                                                                             : "portrait")
                                      .arg(dpi)
+                                     .arg(zoom)
                                      .toStdString());
                     startAt(dpi);
-                    (this->*kind.add)(150, points);
+                    (this->*kind.add)(zoom == 50 ? 300 : 150, points);
                     m_control->setOrientation(orientation);
+                    m_control->setZoom(zoom);
                     ASSERT_TRUE(m_control->LVPrint());
 
                     const std::map<int, PrintedPage> pages = printedPages();
