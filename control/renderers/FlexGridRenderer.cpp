@@ -322,11 +322,11 @@ private:
                 repeatPending = false;
                 continue;
             }
-            // The next row's look-ahead, and as much more as its cells grow:
-            // at least the height it is drawn at.
-            const int grown = rowGrowth(r + 1, firstCol, lastCol, rowRepeat);
-            const int nextH = std::max(nextRowHeight(r + 1) + grown, drawnHeight(r + 1));
-            const JobContext::FootKeep keep{PagePx{nextH}, PagePx{nearest(15 * ps)}, true};
+            // The next row's look-ahead, and as much more as its cells grow;
+            // the row as drawn stays above the footer.
+            const int nextH = nextRowHeight(r + 1) + rowGrowth(r + 1, firstCol, lastCol, rowRepeat);
+            const JobContext::FootKeep keep{PagePx{nextH}, PagePx{nearest(15 * ps)}, true,
+                                            PagePx{drawnHeight(r + 1)}};
             if (dataRowsOnPage > 0 && !m_job.keepsAboveFoot(m_job.CurrentY, keep)) {
                 m_job.NewPage();
                 readGridLines();

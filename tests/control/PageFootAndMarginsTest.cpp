@@ -138,7 +138,7 @@ double mm(int px, double dpi)
 } // namespace
 
 // Grids and lists of any font, on portrait and landscape pages at 96, 300
-// (at Zoom 50) and 600 dpi, run over pages: no row reaches below the top of the footer's
+// (at Zoom 100 and 50) and 600 dpi, run over pages: no row reaches below the top of the footer's
 // text on any page. In landscape, where the trim lets rows into the foot
 // margin, a full page still takes rows down to the footer: less room is left
 // there than the rows the table keeps together need.
@@ -157,12 +157,15 @@ TEST_F(PageFootAndMargins, NoRowReachesIntoTheFooter)
     };
     const double pointSizes[] = {0, 6, 9, 11, 12, 14, 18}; // 0: the table's own font
     const Zentrel::Orenti orientations[] = {Zentrel::Portrait, Zentrel::Landscape};
-    const double resolutions[] = {96, 300, 600};
+    const struct
+    {
+        double dpi;
+        qint16 zoom;
+    } jobs[] = {{96, 100}, {300, 100}, {300, 50}, {600, 100}};
     for (const Kind& kind : kinds) {
         for (const double points : pointSizes) {
             for (const Zentrel::Orenti orientation : orientations) {
-                for (const double dpi : resolutions) {
-                    const qint16 zoom = dpi == 300 ? 50 : 100;
+                for (const auto [dpi, zoom] : jobs) {
                     SCOPED_TRACE(QStringLiteral("%1, %2 pt, %3, %4 dpi, Zoom %5")
                                      .arg(QLatin1String(kind.name))
                                      .arg(points)
