@@ -2,10 +2,12 @@
 // orientation and resolution, and the margins of a job's pages, read from
 // the recording printer.
 #include <QStandardItemModel>
+#include <QtMath>
 #include <functional>
 #include <map>
 
 #include "HostFormFixture.h"
+#include "InkPages.h"
 
 #include "platform/controls/DataGrid.h"
 #include "platform/controls/FlexGrid.h"
@@ -109,6 +111,20 @@ public:
         m_control->setGridLinesOK(true);
         setPoints(grid, points);
     }
+    // A fresh form printing on a PDF printer of `dpi`, with the control.
+    void startPdfAt(double dpi)
+    {
+        HostFormFixture::startAt(dpi);
+        m_model.reset();
+        m_control = new Zentrel(m_form.get());
+        m_control->InitProperties();
+        m_control->Move(9000, 0, 800, 375);
+    }
+    QString pdfFile()
+    {
+        return static_cast<PdfPrinter*>(m_printers->printer(QStringLiteral("PDF")))->lastFile();
+    }
+
 protected:
     static void setPoints(QWidget* table, double points)
     {
@@ -231,6 +247,57 @@ TEST_F(PageFootAndMargins, EveryPageOfAJobHasTheSameMargins)
             EXPECT_EQ(page.header.bottom, first.header.bottom);
             EXPECT_EQ(page.footer.left, first.footer.left);
             EXPECT_EQ(page.footer.top, first.footer.top);
+        }
+    }
+}
+
+// The same rows printed to PDF and read back by pdftotext and pdftoppm: in
+// landscape at 96 and 600 dpi, with the grid's own font and larger ones, no
+// word of a row reaches below the top of the footer's word "Page", and
+// beside the footer's text, level with it, the page is blank: no row's
+// frame or text runs through the footer.
+TEST_F(PageFootAndMargins, PrintedRowsStayAboveTheFootersText)
+{
+    const double pointSizes[] = {0, 11, 14};
+    const double resolutions[] = {96, 600};
+    for (const double points : pointSizes) {
+        for (const double dpi : resolutions) {
+            SCOPED_TRACE(std::to_string(points) + " pt, " + std::to_string(int(dpi)) + " dpi");
+            startPdfAt(dpi);
+            addFlexGrid(120, points);
+            m_control->setOrientation(Zentrel::Landscape);
+            ASSERT_TRUE(m_control->LVPrint());
+
+            const QString pdf = pdfFile();
+            const QList<InkPages::Word> words = InkPages::words(pdf, dpi);
+            ASSERT_GE(InkPages::pageCount(words), 3);
+            // Full pages: the first two.
+            for (int page = 1; page <= 2; ++page) {
+                SCOPED_TRACE("page " + std::to_string(page));
+                const QList<InkPages::Word> footer =
+                    InkPages::wordsOn(words, page, QStringLiteral("Page"));
+                ASSERT_EQ(footer.size(), 1);
+                const QRectF pageWord = footer.first().box;
+                // The rows' words: "row.column" numbers.
+                int rowWords = 0;
+                for (const InkPages::Word& word : words) {
+                    if (word.page != page || !word.text.contains(QLatin1Char('.')))
+                        continue;
+                    ++rowWords;
+                    EXPECT_LE(word.box.bottom(), pageWord.top()) << word.text.toStdString();
+                }
+                EXPECT_GT(rowWords, 0);
+                // Right of "Page : n", under the grid's columns, from a pixel
+                // below the word's top (a row's frame may end on that line).
+                const QImage image = InkPages::page(
+                    pdf, page, dpi, path(QStringLiteral("foot%1").arg(page)), true);
+                ASSERT_FALSE(image.isNull());
+                const int left = qRound(pageWord.right() + 2 * pageWord.width());
+                const int top = qCeil(pageWord.top()) + 1;
+                const QRect beside(left, top, qRound(3 * dpi),
+                                   qFloor(pageWord.bottom()) - top);
+                EXPECT_EQ(InkPages::firstInkRow(image, beside), -1);
+            }
         }
     }
 }
