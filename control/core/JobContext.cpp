@@ -537,7 +537,21 @@ PagePx JobContext::footLimit(const FootKeep& keep) const
 {
     const PagePx allowance =
         keep.gridAllowance ? PortraitFootPadPx - LandscapeFootTrimPx : PagePx{0};
-    return footTop() - keep.clearance - allowance;
+    // The landscape trim may reach into the foot margin, but never into the
+    // footer's text.
+    return std::min(footTop() - keep.clearance - allowance, footerLimit());
+}
+
+PagePx JobContext::footerLimit() const
+{
+    // Where PrintPageTitles draws the footer's text: a cell at footTop() at
+    // the printer's own pen scale, its text without insets.
+    const double pps = 7.4 / printer().TwipsPerPixelX();
+    const GdiRect text =
+        captionBox(textCell(0, footTop().value, 0, FootMarginPx.value, pps), -1, 5, 5, pps);
+    // A cell's frame reaches a pen's width below the cell; its last line
+    // may lie on the text box's top line, no lower.
+    return PagePx{text.top + 1 - nearest(cellPenScale())};
 }
 
 bool JobContext::needsNewPage(PagePx top, qint32 reach) const

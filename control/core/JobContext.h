@@ -189,20 +189,26 @@ public:
     PagePx footTop() const { return shared.PageHeightPx - FootMarginPx; }
     // What a record keeps together at the page's foot: the height of its
     // next piece (a row, a block of rows, a shape), the clearance it keeps
-    // below that piece, and whether the job's grid allowance (the portrait
-    // pad, less the landscape trim) applies to it.
+    // below that piece, whether the job's grid allowance (the portrait
+    // pad, less the landscape trim) applies to it, and the height the piece
+    // is drawn at where its look-ahead falls short of that.
     struct FootKeep
     {
         PagePx height;
         PagePx clearance;
         bool gridAllowance = false;
+        PagePx drawnHeight{};
     };
     // The lowest a piece that keeps `keep` together may end on the page.
     PagePx footLimit(const FootKeep& keep) const;
-    // Whether the piece, starting at `top`, ends at or above its limit.
+    // The lowest a piece may end, as drawn, above the footer's text.
+    PagePx footerLimit() const;
+    // Whether the piece, starting at `top`, ends at or above its limit,
+    // and as drawn above the footer's text.
     bool keepsAboveFoot(PagePx top, const FootKeep& keep) const
     {
-        return top + keep.height <= footLimit(keep);
+        return top + keep.height <= footLimit(keep) &&
+               top + keep.drawnHeight <= footerLimit();
     }
 
     // ---- Members of host controls by name ----

@@ -316,9 +316,9 @@ private:
     void changed(const char* name);
     // The printer set up and its document opened for a print job, the
     // first Page raised; false when the job is not to go on.
-    bool preparePrinter(platform::Printer& printer, int t);
+    bool preparePrinter(platform::Printer& printer);
     // The scales, font, margins and first output of a document on `printer`.
-    void startDocument(zentrel6::JobContext& job, platform::Printer& printer, int t);
+    void startDocument(zentrel6::JobContext& job, platform::Printer& printer);
     // The steps of Preview and LVPrint once the job is theirs.
     bool previewJob(zentrel6::JobContext& job);
     bool printJob(zentrel6::JobContext& job);

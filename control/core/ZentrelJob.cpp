@@ -46,8 +46,12 @@ private:
     bool m_started;
 };
 
-void setMargins(JobContext& job, const Zentrel& control, double pixelsPerCm)
+// The first page's margins, at the printer's own twips per pixel as every
+// later page's are, so that all pages of a job stand alike and a margin
+// prints as long as it is set.
+void setMargins(JobContext& job, const Zentrel& control, const Printer& printer)
 {
+    const double pixelsPerCm = TwipsPerCm / printer.TwipsPerPixelY();
     job.LeftMarginPx = marginPixels(control.LeftMargin(), pixelsPerCm, job.DrawScale);
     job.RightMarginPx = marginPixels(control.RightMargin(), pixelsPerCm, job.DrawScale);
     job.TopMarginPx = marginPixels(control.TopMargin(), pixelsPerCm, job.DrawScale);
@@ -183,8 +187,7 @@ bool Zentrel::previewJob(JobContext& job)
     Printer& chosen = Printers::collection().current();
     chosen.setOrientation(shared.PrinterOrientation);
     Printer& recorder = job.recordPagesFor(chosen);
-    const int t = qMax(1, int(Values::toInt16(recorder.TwipsPerPixelY())));
-    startDocument(job, recorder, t);
+    startDocument(job, recorder);
 
     shared.JobActive = true;
     shared.PreviewOwner = this;
@@ -203,14 +206,14 @@ bool Zentrel::previewJob(JobContext& job)
     return true;
 }
 
-void Zentrel::startDocument(JobContext& job, Printer& printer, int t)
+void Zentrel::startDocument(JobContext& job, Printer& printer)
 {
     SharedState& shared = SharedState::get();
     shared.PrinterScale = 7.058824 / printer.TwipsPerPixelX();
     printer.setFont(Printer::Font::of(JobWindows::ClearFont()));
     printer.setOrientation(shared.PrinterOrientation);
     job.DrawScale = m_Zoom / 100.0;
-    setMargins(job, *this, TwipsPerCm / t);
+    setMargins(job, *this, printer);
     // One blank opens the document, then the printer's escape text.
     printer.Print(QStringLiteral(" "));
     printer.Print(m_EscStr);
@@ -297,14 +300,11 @@ bool Zentrel::printJob(JobContext& job)
     if (job.hostGone())
         return abandonPrint(job, shared);
     Printer& printer = Printers::collection().current();
-    // The first page's margins count whole printer pixels per twip; a
-    // printer finer than a twip counts as one.
-    const int t = qMax(1, int(Values::toInt16(printer.TwipsPerPixelY())));
     job.StopComposing = false;
 
     bool completed = false;
     try {
-        if (!preparePrinter(printer, t))
+        if (!preparePrinter(printer))
             return false;
         if (!job.hostGone())
             ComposePages();
@@ -339,7 +339,7 @@ bool Zentrel::printJob(JobContext& job)
     return result;
 }
 
-bool Zentrel::preparePrinter(Printer& printer, int t)
+bool Zentrel::preparePrinter(Printer& printer)
 {
     SharedState& shared = SharedState::get();
     JobContext& job = *m_job;
@@ -351,7 +351,7 @@ bool Zentrel::preparePrinter(Printer& printer, int t)
     if (shared.PrintAborted)
         return false;
     job.DrawScale = m_Zoom / 100.0;
-    setMargins(job, *this, TwipsPerCm / t);
+    setMargins(job, *this, printer);
     shared.DirectPrint = 1;
     shared.PrinterMessCopy = m_PrinterMess;
     if (!PrinterReady())

@@ -322,9 +322,11 @@ private:
                 repeatPending = false;
                 continue;
             }
-            // The next row's look-ahead, and as much more as its cells grow.
+            // The next row's look-ahead, and as much more as its cells grow;
+            // the row as drawn stays above the footer.
             const int nextH = nextRowHeight(r + 1) + rowGrowth(r + 1, firstCol, lastCol, rowRepeat);
-            const JobContext::FootKeep keep{PagePx{nextH}, PagePx{nearest(15 * ps)}, true};
+            const JobContext::FootKeep keep{PagePx{nextH}, PagePx{nearest(15 * ps)}, true,
+                                            PagePx{drawnHeight(r + 1)}};
             if (dataRowsOnPage > 0 && !m_job.keepsAboveFoot(m_job.CurrentY, keep)) {
                 m_job.NewPage();
                 readGridLines();
@@ -427,6 +429,12 @@ private:
             height = std::max(height, m_job.measureTextCell(cell.text).height);
         }
         return height;
+    }
+
+    // The height row `r` is drawn at, once rowGrowth has measured it.
+    int drawnHeight(int r) const
+    {
+        return m_measured && m_measured->first == r ? m_measured->second : 0;
     }
 
     // How much higher than its own height row `r` is drawn. The height is

@@ -30,18 +30,17 @@ struct Job
     // Page pixels of a form length in twips.
     double px(double twips) const { return twips / (1440.0 / dpi) * zoom / 100.0; }
     // The first page's top margin (1.5 cm at 567 twips a centimetre over
-    // the printer's whole twips per pixel) and its first control's top.
+    // the printer's twips per pixel) and its first control's top.
     int firstTop(double top) const
     {
-        const double perCm = 567.0 / qRound(1440.0 / dpi);
+        const double perCm = 567.0 / (1440.0 / dpi);
         return qRound(perCm * 1.5 * zoom / 100.0) + 20 + qRound(px(top));
     }
-    // Where the foot margin starts on a page (the first page's margin is
-    // taken as above, later ones at the unrounded twips per pixel).
-    int footTop(int page) const
+    // Where the foot margin starts on a page: the same on every page.
+    int footTop(int) const
     {
         const double tpp = 1440.0 / dpi;
-        const double perCm = page == 1 ? 567.0 / qRound(tpp) : 567.0 / tpp;
+        const double perCm = 567.0 / tpp;
         return qRound(16838 / tpp / 1.0064) - qRound(perCm * 1.5 * zoom / 100.0);
     }
 };

@@ -40,7 +40,7 @@ struct Printed
     double footOf(int page) const
     {
         const double tpp = 1440.0 / job.dpi;
-        const double perCm = page == 1 ? 567.0 / qRound(tpp) : 567.0 / tpp;
+        const double perCm = 567.0 / tpp;
         double foot = qRound(16838 / tpp / 1.0064) - qRound(perCm * 1.5 * job.zoom / 100.0);
         for (const Word& word : InkPages::wordsOn(words, page, QStringLiteral("Page")))
             foot = std::min(foot, word.box.top());

@@ -137,7 +137,7 @@ protected:
         ADD_FAILURE() << text.toStdString();
         return fill;
     }
-    static int marginPx(double cm, double perCm = 567.0 / 5, double scale = 1.0)
+    static int marginPx(double cm, double perCm = 567.0 / Tpp, double scale = 1.0)
     {
         return nearest(perCm * cm * scale);
     }
@@ -171,7 +171,7 @@ TEST_F(PrintedPlaces, AManyLineBoxThatFitsIsOneCellOfItsLines)
                 texts << call;
         ASSERT_EQ(texts.size(), 1);
         const int lineHeight = QFontMetrics(texts[0].call.font).height();
-        const int top = marginPx(1.5) + 20 + nearest(900 / Tpp) + 1;
+        const int top = nearest(marginPx(1.5) + 20 + 900 / Tpp) + 1;
         const int height = nearest((lines - 1) * lineHeight + lineHeight * 1.7) - 12;
         const GdiRect fill = fillOf(texts[0].call.text);
         EXPECT_EQ(fill.top, nearest(top + 4 * Pps));
@@ -203,7 +203,7 @@ TEST_F(PrintedPlaces, AManyLineBoxSplitsOverTwoPages)
     const QStringList second = parts[1].call.text.split(breaks, Qt::SkipEmptyParts);
     EXPECT_EQ(first + second, text);
     const int lineHeight = QFontMetrics(parts[0].call.font).height();
-    const int top = marginPx(1.5) + 20 + nearest(900 / Tpp);
+    const int top = nearest(marginPx(1.5) + 20 + 900 / Tpp);
     EXPECT_EQ(fillOf(parts[0].call.text).top, nearest(top + 4 * Pps));
     EXPECT_LE(parts[0].call.rect.top + first.size() * lineHeight,
               pageHeightPx() - marginPx(m_control->FootMargin()));
@@ -262,7 +262,7 @@ TEST_F(PrintedPlaces, TheFirstControlsTopFollowsTheMarginAndItsTop)
         ASSERT_TRUE(m_control->LVPrint());
         const double scale = c.zoom / 100.0;
         const int cellTop =
-            nearest(marginPx(c.topMargin, 567.0 / 5, scale) + 20 + c.top / Tpp * scale) + 1;
+            nearest(marginPx(c.topMargin, 567.0 / Tpp, scale) + 20 + c.top / Tpp * scale) + 1;
         EXPECT_EQ(fillOf(QStringLiteral("First")).top, nearest(cellTop + 4 * Pps * scale));
     }
 }

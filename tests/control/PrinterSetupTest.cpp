@@ -341,9 +341,9 @@ TEST_F(PrinterSetupBeforeAPrint, TheRealDialogsChoiceIsThePrinterOfThisJobAndThe
         EXPECT_TRUE(m_control->LVPrint());
         EXPECT_EQ(m_control->PrinterName(), QStringLiteral("PDF"));
         EXPECT_EQ(m_printers->current().DeviceName(), QStringLiteral("PDF"));
-        // The first page's margin counts the PDF printer's pixels: 567 / 2
-        // (its 2.4 twips per pixel taken whole) for 1 cm.
-        EXPECT_EQ(firstPageMargin, 284);
+        // The first page's margin counts the PDF printer's pixels: 567 / 2.4
+        // for 1 cm.
+        EXPECT_EQ(firstPageMargin, 236);
         files << static_cast<PdfPrinter*>(m_printers->printer("PDF"))->lastFile();
         EXPECT_TRUE(QFileInfo::exists(files.last()));
     }

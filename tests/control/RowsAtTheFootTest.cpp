@@ -173,9 +173,8 @@ TEST_F(RowsAtTheFoot, ListViewBreaksWhereThreeRowsNoLongerFit)
             ASSERT_GE(page.rows.size(), 3);
             for (const GdiRect& row : page.rows)
                 EXPECT_LE(row.bottom, limit);
-            // The first page's margins come from the printer's whole twips
-            // a pixel; the last page ends with the list.
-            if (number == 1 || number == int(pages.size()))
+            // The last page ends with the list.
+            if (number == int(pages.size()))
                 continue;
             const int rowHeight = page.rows[2].top - page.rows[1].top;
             const int room = limit - page.rows.last().bottom;

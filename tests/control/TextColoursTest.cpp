@@ -142,7 +142,10 @@ protected:
                     ink |= QRect(x, y, 1, 1);
                     ++notBack;
                 }
-                nearFore += distance(p, rgbOf(c.drawnFore)) < 60;
+                // Strokes thinner than a preview pixel come out lighter or
+                // darker as they fall on the pixels: near the colour, not
+                // on it.
+                nearFore += distance(p, rgbOf(c.drawnFore)) < 90;
             }
         }
         ASSERT_GT(notBack, 10);

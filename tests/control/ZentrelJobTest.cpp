@@ -240,15 +240,16 @@ TEST_F(ZentrelJob, PageGeometryAndMargins)
         int laterLeft, laterTop; // after a page break
     };
     // A4 is 11906 x 16838 twips. The 300 dpi recorder has 4.8 twips per
-    // pixel (5 once rounded), the 600 dpi PDF printer 2.4 (2), the 2880 dpi
-    // recorder 0.5 (taken as 1 for the first page). A preview is the print
-    // job of the chosen printer: its pages are that printer's.
+    // pixel, the 600 dpi PDF printer 2.4, the 2880 dpi recorder 0.5: the
+    // margins of every page, the first as the later ones, count those
+    // (0.5 cm is 59, 118 and 567 pixels). A preview is the print job of the
+    // chosen printer: its pages are that printer's.
     const Case cases[] = {
-        {"Recorder", false, 2465, 3486, 57, 170, 59, 177},
-        {"PDF", false, 4929, 6971, 142, 425, 118, 354},
-        {"Fine", false, 23661, 33462, 284, 850, 567, 1701},
-        {"Recorder", true, 2465, 3486, 57, 170, 59, 177},
-        {"PDF", true, 4929, 6971, 142, 425, 118, 354},
+        {"Recorder", false, 2465, 3486, 59, 177, 59, 177},
+        {"PDF", false, 4929, 6971, 118, 354, 118, 354},
+        {"Fine", false, 23661, 33462, 567, 1701, 567, 1701},
+        {"Recorder", true, 2465, 3486, 59, 177, 59, 177},
+        {"PDF", true, 4929, 6971, 118, 354, 118, 354},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.printer) + (c.preview ? " preview" : " print"));

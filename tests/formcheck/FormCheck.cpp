@@ -661,9 +661,7 @@ private:
             for (int b = a + 1; b < m_form.controls.size(); ++b) {
                 const Extent& x = m_extent[a];
                 const Extent& y = m_extent[b];
-                // The first page's margins are of its own rounding.
-                if (x.words == 0 || y.words == 0 || style(a) != style(b) ||
-                    (x.firstPage == 1) != (y.firstPage == 1))
+                if (x.words == 0 || y.words == 0 || style(a) != style(b))
                     continue;
                 const int apart = m_form.formBox(b).left - m_form.formBox(a).left;
                 const double printed = y.first.box.left() - x.first.box.left();
