@@ -13,7 +13,7 @@
 #include "entry/store/TicketFileRecord.h"
 #include "entry/store/TicketLayoutFile.h"
 #include "entry/store/ZRNDBm.h"
-#include "platform/files/FileSizeLimit.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDirTest.h"
 
 using namespace platform;
@@ -225,7 +225,7 @@ TEST_F(LayoutFile, FailedSaveLeavesTheFileAsItWas)
 {
     {
         FileSizeLimit limit(100);
-        ASSERT_TRUE(limit.active());
+        ASSERT_TRUE(limit.isSet());
         EXPECT_FALSE(store.SaveTicketFile(1, sampleLayout()));
         EXPECT_FALSE(store.lastError().isEmpty());
     }
@@ -237,7 +237,7 @@ TEST_F(LayoutFile, FailedSaveLeavesTheFileAsItWas)
     {
         // Room for one more record: the gap fits, the record itself does not.
         FileSizeLimit limit(3 * 442 + 100);
-        ASSERT_TRUE(limit.active());
+        ASSERT_TRUE(limit.isSet());
         EXPECT_FALSE(store.SaveTicketFile(5, sampleLayout()));
         EXPECT_FALSE(store.lastError().isEmpty());
     }
@@ -249,7 +249,7 @@ TEST_F(LayoutFile, DefaultsThatCannotAllBeWrittenLeaveNoFile)
     QString error;
     {
         FileSizeLimit limit(3 * 442 + 100);
-        ASSERT_TRUE(limit.active());
+        ASSERT_TRUE(limit.isSet());
         EXPECT_FALSE(EntryLayoutDefaults::write(store, &error));
     }
     EXPECT_FALSE(error.isEmpty());
@@ -262,7 +262,7 @@ TEST_F(LayoutFile, DefaultsThatCannotAllBeWrittenLeaveNoFile)
     writeBytes("tfile.tm", existing);
     {
         FileSizeLimit limit(3 * 442 + 100);
-        ASSERT_TRUE(limit.active());
+        ASSERT_TRUE(limit.isSet());
         EXPECT_FALSE(EntryLayoutDefaults::write(store));
     }
     EXPECT_TRUE(QFile::exists(path("tfile.tm")));

@@ -6,12 +6,10 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sys/resource.h>
 #include <vector>
 
 #include "entry/store/TicketRecord.h"
@@ -27,6 +25,7 @@
 #include "platform/controls/TextBox.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/runtime/Values.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDirTest.h"
 #include "tests/entry/window/RefusedPrices.h"
@@ -745,16 +744,13 @@ TEST_F(AcceptTicketTest, ARecordThatCannotBeWrittenLeavesThePrintFileAsItWas)
     // The record file may not grow, as on a full disk; the small print file
     // still can.
     const qint64 full = QFileInfo(path(QStringLiteral("ZRNDB.DAT"))).size();
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit tight{rlim_t(full), limit.rlim_max};
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    dialogs.answerMessage(Dialogs::Answer::OK);
-    enter(Ticket());
-    accept();
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit limit{rlim_t(full)};
+        ASSERT_TRUE(limit.isSet());
+        dialogs.answerMessage(Dialogs::Answer::OK);
+        enter(Ticket());
+        accept();
+    }
 
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages().first().text.startsWith(QStringLiteral("Record 3 cannot")));
@@ -1025,24 +1021,21 @@ TEST_F(AcceptTicketTest, ThePrintFileViewerShowsWhatIsSaved)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString printFileName = frm->store().PrintFileName;
-        rlimit limit{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        if (c.fullDisk) {
+        {
             // The print file may not grow past its one line.
-            const rlimit tight{rlim_t(readBytes(QStringLiteral("ZRPRT.DAT")).size()),
-                               limit.rlim_max};
-            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-        } else {
-            frm->store().PrintFileName = QStringLiteral("missing/ZRPRT.DAT").leftJustified(30);
+            std::optional<FileSizeLimit> limit;
+            if (c.fullDisk) {
+                limit.emplace(rlim_t(readBytes(QStringLiteral("ZRPRT.DAT")).size()));
+                ASSERT_TRUE(limit->isSet());
+            } else {
+                frm->store().PrintFileName = QStringLiteral("missing/ZRPRT.DAT").leftJustified(30);
+            }
+            dialogs.answerMessage(Dialogs::Answer::OK);
+            Ticket other;
+            other.description = QStringLiteral("TIE");
+            enter(other);
+            accept();
         }
-        dialogs.answerMessage(Dialogs::Answer::OK);
-        Ticket other;
-        other.description = QStringLiteral("TIE");
-        enter(other);
-        accept();
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, oldHandler);
         frm->store().PrintFileName = printFileName;
 
         EXPECT_EQ(readBytes(QStringLiteral("ZRPRT.DAT")), QByteArray("\"1\"\r\n"));

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
-#include "FileSizeLimit.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDirTest.h"
 
 using namespace platform;
@@ -139,7 +139,7 @@ TEST_F(FileNamesTest, CutOffCopyDoesNotReplaceTheTarget)
     writeBytes(QStringLiteral("TARGET.DAT"), "keep");
     {
         FileSizeLimit limit(500);
-        ASSERT_TRUE(limit.active());
+        ASSERT_TRUE(limit.isSet());
         EXPECT_FALSE(FileNames::copy(QStringLiteral("source.dat"), QStringLiteral("target.dat")));
     }
     EXPECT_EQ(readBytes(QStringLiteral("TARGET.DAT")), QByteArray("keep"));

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "FileSizeLimit.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDirTest.h"
 
 using namespace platform;
@@ -109,7 +109,7 @@ TEST_F(RecordFileTest, ShortWriteIsReportedAndLeavesNoPieceBehind)
     ASSERT_TRUE(file.write(1, record('a')));
     {
         FileSizeLimit limit(Length + 100);
-        ASSERT_TRUE(limit.active());
+        ASSERT_TRUE(limit.isSet());
         EXPECT_FALSE(file.write(2, record('b')));
         EXPECT_FALSE(file.errorString().isEmpty());
     }

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <unistd.h>
 
-#include "FileSizeLimit.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDirTest.h"
 
 using namespace platform;
@@ -152,7 +152,7 @@ TEST_F(TextFilesTest, FailedRewriteKeepsTheOldFile)
     // The new file cannot be completed: the old one stays whole.
     {
         FileSizeLimit limit(old.size() + 10);
-        ASSERT_TRUE(limit.active());
+        ASSERT_TRUE(limit.isSet());
         EXPECT_FALSE(writer.commit(QStringLiteral("zrnz.dat")));
         EXPECT_FALSE(writer.errorString().isEmpty());
     }
