@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "PrintMgrFixture.h"
+#include "PrintedTickets.h"
 #include "entry/store/TicketRunLine.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/TextBox.h"
@@ -115,34 +116,9 @@ protected:
     QStringList printedBodies() const
     {
         QStringList found;
-        for (const QString& pdf : printedPdfs()) {
-            QString png;
-            if (PdfRaster::page(pdf, 300, 1, &png).isNull())
-                return {QStringLiteral("<not rasterised: %1>").arg(pdf)};
-            QProcess zbar;
-            zbar.start(QStringLiteral("zbarimg"),
-                       {QStringLiteral("--raw"), QStringLiteral("-q"), png});
-            zbar.waitForFinished(60000);
-            for (const QString& code : QString::fromLatin1(zbar.readAllStandardOutput())
-                                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                found.append(code.left(7));
-        }
-        found.sort();
+        for (const QString& code : PrintedTickets::decodedCodes(printedPdfs()))
+            found.append(code.left(7));
         return found;
-    }
-
-    static qint64 ticketsCounted()
-    {
-        if (!StatisticsDatabase::exists())
-            return 0;
-        StatisticsDatabase database;
-        QList<StatisticsRow> rows;
-        if (!database.readAll(rows))
-            return -1;
-        qint64 total = 0;
-        for (const StatisticsRow& row : rows)
-            total += row.Qty;
-        return total;
     }
 
     bool haveDecoders() const
@@ -186,7 +162,7 @@ TEST_F(PrintHandOverTest, ARunTheDiskCannotTakeStaysWaiting)
         EXPECT_EQ(readBytes(RunHandOver::HeldName), waiting);
         EXPECT_FALSE(QFile::exists(path(QStringLiteral("PrevRun.001"))));
         EXPECT_FALSE(QFile::exists(path(RunHandOver::PrintedName)));
-        EXPECT_EQ(ticketsCounted(), 0);
+        EXPECT_EQ(PrintedTickets::ticketsCounted(), 0);
         EXPECT_EQ(printedFolder(), QStringList());
         EXPECT_EQ(m_window->Label1[0]->Caption(),
                   QStringLiteral("There are  %1 new tickets waiting.")
@@ -196,7 +172,7 @@ TEST_F(PrintHandOverTest, ARunTheDiskCannotTakeStaysWaiting)
         EXPECT_EQ(m_dialogs.messages().size(), before + 1);
         EXPECT_EQ(readBytes(QStringLiteral("PrevRun.001")), waiting);
         EXPECT_FALSE(QFile::exists(path(RunHandOver::HeldName)));
-        EXPECT_EQ(ticketsCounted(), tickets);
+        EXPECT_EQ(PrintedTickets::ticketsCounted(), tickets);
         EXPECT_EQ(printedPdfs().size(), 1);
         if (decode && tickets <= 3) {
             EXPECT_EQ(printedBodies(), bodies(tickets));
@@ -273,7 +249,7 @@ TEST_F(PrintHandOverTest, AProgramStoppedAtAnyStepPrintsNoTicketTwice)
         for (const QString& name : {RunHandOver::HeldName, RunHandOver::PrintedName,
                                     QStringLiteral("Ticket.run")})
             EXPECT_FALSE(QFile::exists(path(name))) << qPrintable(name);
-        EXPECT_EQ(ticketsCounted(), c.counted);
+        EXPECT_EQ(PrintedTickets::ticketsCounted(), c.counted);
 
         m_window.reset();
         QDir(path(PdfPrinter::FolderName)).removeRecursively();

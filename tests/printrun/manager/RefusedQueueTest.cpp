@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "PrintMgrFixture.h"
+#include "PrintedTickets.h"
 #include "entry/store/TicketRunLine.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/TextBox.h"
@@ -19,6 +20,8 @@
 #include "tests/platform/printing/PdfRaster.h"
 
 using namespace platform;
+using PrintedTickets::decodedCodes;
+using PrintedTickets::ticketsCounted;
 
 // A run sent to a print queue that refuses it is not printed: it stays
 // waiting, unfiled and uncounted, and prints once the queue takes jobs
@@ -43,38 +46,6 @@ protected:
             bytes += line.encode();
         }
         return bytes;
-    }
-
-    static QStringList decodedCodes(const QStringList& pdfs)
-    {
-        QStringList codes;
-        for (const QString& pdf : pdfs) {
-            QString png;
-            if (PdfRaster::page(pdf, 300, 1, &png).isNull())
-                return {QStringLiteral("<not rasterised: %1>").arg(pdf)};
-            QProcess zbar;
-            zbar.start(QStringLiteral("zbarimg"),
-                       {QStringLiteral("--raw"), QStringLiteral("-q"), png});
-            zbar.waitForFinished(60000);
-            codes += QString::fromLatin1(zbar.readAllStandardOutput())
-                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        }
-        codes.sort();
-        return codes;
-    }
-
-    static qint64 ticketsCounted()
-    {
-        if (!StatisticsDatabase::exists())
-            return 0;
-        StatisticsDatabase database;
-        QList<StatisticsRow> rows;
-        if (!database.readAll(rows))
-            return -1;
-        qint64 total = 0;
-        for (const StatisticsRow& row : rows)
-            total += row.Qty;
-        return total;
     }
 
     // Start Run as the user gives it: start label 1 on a sheet type.
