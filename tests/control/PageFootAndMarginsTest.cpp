@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "HostFormFixture.h"
+#include "TablePagesFixture.h"
 #include "InkPages.h"
 
 #include "platform/controls/DataGrid.h"
@@ -17,60 +17,14 @@ using namespace platform;
 
 namespace {
 
-// What one printed page shows: the frames of the table's rows in its first
-// column, top to bottom, the footer's text box and the header's.
-struct PrintedPage
-{
-    QList<GdiRect> rows;
-    GdiRect footer;
-    GdiRect header;
-};
-
-class PageFootAndMargins : public HostFormFixture
+class PageFootAndMargins : public TablePagesFixture
 {
 protected:
-    // A fresh form whose only printer is a recording printer of `dpi`,
-    // with the control on it.
+    // A fresh form on a recording printer of `dpi`, titled "Stock list".
     void startAt(double dpi)
     {
-        endHost();
-        startHost();
         m_model.reset();
-        m_printers = std::make_unique<Printers>(
-            QStringList{QStringLiteral("Recorder")}, QStringLiteral("Recorder"),
-            [dpi](const QString& name) -> std::unique_ptr<Printer> {
-                return std::make_unique<RecordingPrinter>(name, QMarginsF(), dpi);
-            });
-        Printers::install(m_printers.get());
-        m_control = new Zentrel(m_form.get());
-        m_control->InitProperties();
-        m_control->Move(9000, 0, 800, 375);
-        m_control->setTopTitle(QStringLiteral("Stock list"));
-        m_from = int(recorder().dcCalls().size());
-    }
-
-    // The pages of the last print: the row frames whose left edge is that
-    // of the page's first frame, the footer and the header.
-    std::map<int, PrintedPage> printedPages()
-    {
-        std::map<int, PrintedPage> pages;
-        const QList<RecordingPrinter::DcCall>& calls = recorder().dcCalls();
-        std::map<int, int> firstColumn;
-        for (int i = m_from; i < calls.size(); ++i) {
-            const GdiCall& call = calls[i].call;
-            PrintedPage& page = pages[calls[i].page];
-            if (call.op == QLatin1String("FrameRect")) {
-                const int left = firstColumn.try_emplace(calls[i].page, call.rect.left).first->second;
-                if (call.rect.left == left)
-                    page.rows.append(call.rect);
-            } else if (call.op == QLatin1String("DrawText")) {
-                if (call.text.startsWith(QLatin1String("Page :")))
-                    page.footer = call.rect;
-                else if (call.text == QLatin1String("Stock list"))
-                    page.header = call.rect;
-            }
-        }
-        return pages;
+        startRecordingAt(dpi, QStringLiteral("Stock list"));
     }
 
 public:
@@ -136,14 +90,7 @@ protected:
     }
 
     std::unique_ptr<QStandardItemModel> m_model;
-    int m_from = 0;
 };
-
-// The last pixel row a frame covers (its bottom edge is exclusive).
-int lastLine(const GdiRect& frame)
-{
-    return frame.bottom - 1;
-}
 
 // Millimetres of `px` printer pixels at `dpi`.
 double mm(int px, double dpi)

@@ -1,9 +1,7 @@
 // Grid and list rows at a page's foot, read from the recording printer:
 // the rows a page holds, and where the last of them ends against the
 // footer "Page : n".
-#include <map>
-
-#include "HostFormFixture.h"
+#include "TablePagesFixture.h"
 
 #include "platform/controls/FlexGrid.h"
 #include "platform/controls/ListView.h"
@@ -12,57 +10,9 @@ using namespace platform;
 
 namespace {
 
-// One page of a printed table: the frames of its rows in the first
-// column, top to bottom, and the box its footer's text "Page : n" is drawn
-// in.
-struct PrintedPage
-{
-    QList<GdiRect> rows;
-    GdiRect footer;
-};
-
-class RowsAtTheFoot : public HostFormFixture
+class RowsAtTheFoot : public TablePagesFixture
 {
 protected:
-    // A fresh form whose only printer is a recording printer of `dpi`,
-    // with the control on it.
-    void startAt(double dpi)
-    {
-        endHost();
-        startHost();
-        m_printers = std::make_unique<Printers>(
-            QStringList{QStringLiteral("Recorder")}, QStringLiteral("Recorder"),
-            [dpi](const QString& name) -> std::unique_ptr<Printer> {
-                return std::make_unique<RecordingPrinter>(name, QMarginsF(), dpi);
-            });
-        Printers::install(m_printers.get());
-        m_control = new Zentrel(m_form.get());
-        m_control->InitProperties();
-        m_control->Move(9000, 0, 800, 375);
-        m_from = int(recorder().dcCalls().size());
-    }
-
-    // The pages of the last print: the row frames whose left edge is that
-    // of the page's first frame, and the footer.
-    std::map<int, PrintedPage> printedPages()
-    {
-        std::map<int, PrintedPage> pages;
-        const QList<RecordingPrinter::DcCall>& calls = recorder().dcCalls();
-        std::map<int, int> firstColumn;
-        for (int i = m_from; i < calls.size(); ++i) {
-            const GdiCall& call = calls[i].call;
-            if (call.op == QLatin1String("FrameRect")) {
-                const int left = firstColumn.try_emplace(calls[i].page, call.rect.left).first->second;
-                if (call.rect.left == left)
-                    pages[calls[i].page].rows.append(call.rect);
-            } else if (call.op == QLatin1String("DrawText") &&
-                       call.text.startsWith(QLatin1String("Page :"))) {
-                pages[calls[i].page].footer = call.rect;
-            }
-        }
-        return pages;
-    }
-
     // The lowest a list's rows may reach on the recorder's portrait page at
     // `dpi` and `zoom`: the page is the paper at the printer's pixels less
     // a 0.64 % allowance, the default foot margin is 1.5 cm at the zoom, and
@@ -74,15 +24,7 @@ protected:
         const int footMargin = qRound(1.5 * 1440.0 / 2.54 / twipsPerPixel * zoom / 100.0);
         return page - footMargin - qRound(page / 63.0);
     }
-
-    int m_from = 0;
 };
-
-// The last pixel row a frame covers (its bottom edge is exclusive).
-int lastLine(const GdiRect& frame)
-{
-    return frame.bottom - 1;
-}
 
 } // namespace
 
@@ -102,7 +44,7 @@ TEST_F(RowsAtTheFoot, LandscapeGridRowsFillThePageDownToTheFooter)
     const Case cases[] = {{"header repeated", true}, {"header once", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startAt(96);
+        startRecordingAt(96);
         auto* grid = add<FlexGrid>("Stock", 300, 600, 9000, 3000);
         grid->setRows(201);
         grid->setCols(3);
@@ -155,7 +97,7 @@ TEST_F(RowsAtTheFoot, ListViewBreaksWhereThreeRowsNoLongerFit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startAt(c.dpi);
+        startRecordingAt(c.dpi);
         auto* list = add<ListView>("Lines", 300, 600, 6000, 3000);
         list->addColumnHeader(QStringLiteral("Name"), 2000);
         list->addColumnHeader(QStringLiteral("Value"), 2000);
