@@ -344,6 +344,8 @@ PagePx RecordDrawing::printedBottom(size_t j, PagePx top)
     const PrintItem& record = m_job.PrintItems[j];
     const PagePx box = top + m_job.scale().toPixels(Twips{double(record.BoxHeight)});
     const RendererRow* row = RendererTable::matchType(record.TypeName);
+    if (row && row->kind == RenderKind::Frame)
+        return std::max(box, frameHeldBottom(j, top));
     if (!row || !row->reach)
         return box;
     const TestedRecord tested(m_job, j, top);
@@ -352,6 +354,40 @@ PagePx RecordDrawing::printedBottom(size_t j, PagePx top)
     } catch (const MemberError&) {
         return box;
     }
+}
+
+PagePx RecordDrawing::frameHeldBottom(size_t f, PagePx top)
+{
+    const std::vector<PrintItem>& items = m_job.PrintItems;
+    const PageScale scale = m_job.scale();
+    const PrintItem& frame = items[f];
+    const qint32 frameBottom = frame.Top + frame.BoxHeight;
+    PagePx bottom = top + scale.toPixels(Twips{double(frame.BoxHeight)});
+    // Its children foreseen so far, with where their printing ends; each
+    // keeps its form distance below those above it in its columns.
+    std::vector<std::pair<size_t, PagePx>> foreseen;
+    for (size_t k = f + 1; k < items.size(); ++k) {
+        if (m_job.Places.frameOf(k) != long(f) || m_job.Places.extent(k).begun ||
+            !items[k].Control)
+            continue;
+        const PrintItem& child = items[k];
+        const qint32 childBottom = child.Top + child.BoxHeight;
+        PagePx childTop = scale.advance(top, Twips{double(child.Top - frame.Top)});
+        for (const auto& [i, printed] : foreseen) {
+            if (RecordPlaces::relate(items[i], child) == RecordPlaces::Relation::Below &&
+                RecordPlaces::inColumns(items[i], child)) {
+                const Twips gap{double(child.Top - (items[i].Top + items[i].BoxHeight))};
+                childTop = std::max(childTop, scale.advance(printed, gap));
+            }
+        }
+        const PagePx printed = printedBottom(k, childTop);
+        foreseen.emplace_back(k, printed);
+        // Only a child that prints past its box moves the frame's bottom:
+        // the frame keeps its form room below the child.
+        if (printed > childTop + scale.toPixels(Twips{double(child.BoxHeight)}))
+            bottom = std::max(bottom, scale.advance(printed, Twips{double(frameBottom - childBottom)}));
+    }
+    return bottom;
 }
 
 // The page test of a record of a row begun on this page: what can go on
@@ -409,7 +445,8 @@ bool RecordDrawing::canGoOnOverPages(const RendererRow& row)
 }
 
 // The records after j that stand beside it or in its row (a frame's
-// children beside it among them), in order.
+// children beside it among them), or below it outside its columns, in
+// order.
 std::vector<size_t> RecordDrawing::besideOf(size_t j) const
 {
     const std::vector<PrintItem>& items = m_job.PrintItems;
@@ -417,7 +454,8 @@ std::vector<size_t> RecordDrawing::besideOf(size_t j) const
     std::vector<size_t> beside;
     for (size_t k = j + 1; k < items.size(); ++k) {
         if (std::find(row.begin(), row.end(), k) != row.end() ||
-            RecordPlaces::relate(items[j], items[k]) == RecordPlaces::Relation::Beside)
+            RecordPlaces::relate(items[j], items[k]) == RecordPlaces::Relation::Beside ||
+            !m_job.Places.followsEnd(j, k))
             beside.push_back(k);
     }
     return beside;
@@ -425,12 +463,10 @@ std::vector<size_t> RecordDrawing::besideOf(size_t j) const
 
 bool RecordDrawing::belowWaiting(size_t k, const std::vector<size_t>& drawnNow) const
 {
-    const std::vector<PrintItem>& items = m_job.PrintItems;
     for (size_t i = 0; i < k; ++i) {
         if (!m_job.Places.extent(i).drawn &&
             std::find(drawnNow.begin(), drawnNow.end(), i) == drawnNow.end() &&
-            RecordPlaces::relate(items[i], items[k]) == RecordPlaces::Relation::Below &&
-            m_job.Places.sharesFrame(i, k))
+            m_job.Places.followsEnd(i, k) && m_job.Places.sharesFrame(i, k))
             return true;
     }
     return false;
@@ -667,6 +703,10 @@ bool RecordDrawing::callRenderer(const RendererRow& row, size_t j)
     if (!control) {
         meetDeletedControl(row);
     } else if (renderer) {
+        // A frame holds its children as they will print on its page.
+        m_job.FrameGrowth = PagePx{0};
+        if (row.kind == RenderKind::Frame)
+            m_job.FrameGrowth = frameGrowth(j);
         // A rich-text box on a system colour is drawn on the colour's value
         // and gets its own value back afterwards.
         QVariant swappedBack;
@@ -698,6 +738,17 @@ bool RecordDrawing::callRenderer(const RendererRow& row, size_t j)
         }
     }
     return !(row.abortTest == AbortTest::After && m_job.shared.PrintAborted);
+}
+
+// How much lower than its form height frame j, at CurrentY, reaches to
+// hold its children on this page; never past the page's foot.
+PagePx RecordDrawing::frameGrowth(size_t j)
+{
+    const PagePx top = m_job.CurrentY;
+    const PagePx box = top + m_job.scale().toPixels(Twips{double(m_job.PrintItems[j].BoxHeight)});
+    const PagePx foot = m_job.footLimit({PagePx{0}, PagePx{0}});
+    const PagePx held = std::min(frameHeldBottom(j, top), std::max(foot, box));
+    return std::max(PagePx{0}, held - box);
 }
 
 // A control the host deleted since it was collected fails its first read:

@@ -41,6 +41,10 @@ private:
     bool childOverrunsFoot(size_t lead, PagePx leadTop, long frame, int page);
     bool frameBesideOverrunsFoot(size_t k, PagePx top, const RendererRow& row);
     PagePx printedBottom(size_t j, PagePx top);
+    // Where frame f, its top at `top`, reaches on this page to hold its
+    // children as they will print here: its box's bottom, or lower.
+    PagePx frameHeldBottom(size_t f, PagePx top);
+    PagePx frameGrowth(size_t j);
     PagePx rowClearOfHeader(size_t lead, PagePx leadTop);
     bool startsNewPage(size_t j, PagePx top);
     bool memberStartsNewPage(size_t j, PagePx top, const RendererRow& row);

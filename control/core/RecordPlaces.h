@@ -80,6 +80,10 @@ public:
     // Whether record j stands beside a drawn record that started on `page`
     // (so that it can be placed level with it there).
     bool levelOn(size_t j, int page) const;
+    // Whether record j, below record i, waits for i's end: save one
+    // outside the columns of a record going on over pages, which follows
+    // what stands above it in its own columns.
+    bool followsEnd(size_t i, size_t j) const;
     // Where record j would start level with the lead of its row, were the
     // lead at `leadTop` on `page`.
     PagePx placeBesideLead(size_t j, PagePx leadTop, int page, const PageScale& scale) const;
@@ -113,6 +117,12 @@ private:
     // Whether record j's own box starts below record i's first line, in its
     // columns.
     bool startsUnderFirstLine(size_t i, size_t j) const;
+    // Record j at `top` on `page`, lowered below the records drawn before
+    // it there in its columns (of its frame, when one holds it).
+    PagePx belowColumnMates(size_t j, int page, const PageScale& scale, PagePx top) const;
+    // The latest record still going on over pages whose box record j
+    // stands below, outside its columns; -1 for none.
+    long goingOnBeside(size_t j) const;
     long latestGridAbove(size_t j, int page) const;
     long latestBeside(size_t j) const;
     // The latest frame whose box holds record j's top left, or -1.

@@ -820,6 +820,23 @@ private:
                       .arg(y.firstTop - lowest - room(b), 0, 'f', 1)
                       .arg(anchor));
     }
+    // Where a frame's box ends to hold its children's words on its first
+    // page, with the room the form leaves below each; -1 for no frame.
+    double heldEnd(int frame) const
+    {
+        const Extent& f = m_extent[frame];
+        if (m_form.controls[frame].kind != Kind::Frame || f.words == 0)
+            return -1;
+        double end = -1;
+        for (int d = 0; d < m_form.controls.size(); ++d) {
+            const Extent& e = m_extent[d];
+            if (e.words > 0 && contains(frame, d) && e.lastPage == f.firstPage)
+                end = std::max(end, e.lastBottom + m_job.px(std::max(
+                                                       0, m_form.formBox(frame).bottom -
+                                                              m_form.formBox(d).bottom)));
+        }
+        return end;
+    }
     // Whether nothing but `asking` holds `a` lower than it prints.
     bool placedFreely(int a, int asking) const
     {
@@ -856,8 +873,9 @@ private:
                 // last row.
                 const double rows = isGridLike(m_form.controls[a].kind) ? 3 : 1;
                 const double trail = isGridLike(m_form.controls[a].kind) ? m_job.px(300) : 0;
-                const double end = std::max(x.lastBottom + rows * x.first.box.height() + trail,
-                                            x.firstTop + m_job.px(boxA.bottom - boxA.top));
+                const double end = std::max({x.lastBottom + rows * x.first.box.height() + trail,
+                                             x.firstTop + m_job.px(boxA.bottom - boxA.top),
+                                             heldEnd(a)});
                 bound = end + m_job.px(std::max(0, boxB.top - boxA.bottom));
             } else if ((!sameColumns(a, b) || std::abs(boxB.top - boxA.top) <= 3 * 15) &&
                        boxA.top - 3 * 15 <= boxB.top && boxB.top < boxA.bottom - Touching) {
@@ -905,7 +923,9 @@ private:
 
 QStringList checkPrint(const Form& form, const Printed& printed)
 {
-    return PrintCheck(form, printed).run();
+    QStringList faults = PrintCheck(form, printed).run();
+    faults << checkFrames(form, printed);
+    return faults;
 }
 
 } // namespace FormCheck
