@@ -361,31 +361,49 @@ PagePx RecordDrawing::frameHeldBottom(size_t f, PagePx top)
     const std::vector<PrintItem>& items = m_job.PrintItems;
     const PageScale scale = m_job.scale();
     const PrintItem& frame = items[f];
+    std::vector<size_t> children;
+    for (size_t k = f + 1; k < items.size(); ++k) {
+        if (m_job.Places.frameOf(k) == long(f) && !m_job.Places.extent(k).begun &&
+            items[k].Control)
+            children.push_back(k);
+    }
+    // Each child keeps its form distance below the children above it in
+    // its columns, and level with those of its row; twice, so that a
+    // child level with a lowered one that comes after it is lowered too.
+    constexpr qint32 Level = 45;
+    std::vector<PagePx> tops(children.size()), printed(children.size());
+    for (size_t n = 0; n < children.size(); ++n)
+        tops[n] = scale.advance(top, Twips{double(items[children[n]].Top - frame.Top)});
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t n = 0; n < children.size(); ++n) {
+            const PrintItem& child = items[children[n]];
+            for (size_t m = 0; m < children.size(); ++m) {
+                const PrintItem& other = items[children[m]];
+                if (m < n && RecordPlaces::relate(other, child) == RecordPlaces::Relation::Below &&
+                    RecordPlaces::inColumns(other, child)) {
+                    const Twips gap{double(child.Top - (other.Top + other.BoxHeight))};
+                    tops[n] = std::max(tops[n], scale.advance(printed[m], gap));
+                } else if (m != n && std::abs(other.Top - child.Top) <= Level &&
+                           (m < n || pass > 0)) {
+                    tops[n] = std::max(tops[n],
+                                       scale.advance(tops[m], Twips{double(child.Top - other.Top)}));
+                }
+            }
+            printed[n] = printedBottom(children[n], tops[n]);
+        }
+    }
+    // Only a child that prints lower than its box on the form (grown, or
+    // moved by those above it) moves the frame's bottom: the frame keeps
+    // its form room below the child.
     const qint32 frameBottom = frame.Top + frame.BoxHeight;
     PagePx bottom = top + scale.toPixels(Twips{double(frame.BoxHeight)});
-    // Its children foreseen so far, with where their printing ends; each
-    // keeps its form distance below those above it in its columns.
-    std::vector<std::pair<size_t, PagePx>> foreseen;
-    for (size_t k = f + 1; k < items.size(); ++k) {
-        if (m_job.Places.frameOf(k) != long(f) || m_job.Places.extent(k).begun ||
-            !items[k].Control)
-            continue;
-        const PrintItem& child = items[k];
-        const qint32 childBottom = child.Top + child.BoxHeight;
-        PagePx childTop = scale.advance(top, Twips{double(child.Top - frame.Top)});
-        for (const auto& [i, printed] : foreseen) {
-            if (RecordPlaces::relate(items[i], child) == RecordPlaces::Relation::Below &&
-                RecordPlaces::inColumns(items[i], child)) {
-                const Twips gap{double(child.Top - (items[i].Top + items[i].BoxHeight))};
-                childTop = std::max(childTop, scale.advance(printed, gap));
-            }
-        }
-        const PagePx printed = printedBottom(k, childTop);
-        foreseen.emplace_back(k, printed);
-        // Only a child that prints past its box moves the frame's bottom:
-        // the frame keeps its form room below the child.
-        if (printed > childTop + scale.toPixels(Twips{double(child.BoxHeight)}))
-            bottom = std::max(bottom, scale.advance(printed, Twips{double(frameBottom - childBottom)}));
+    for (size_t n = 0; n < children.size(); ++n) {
+        const PrintItem& child = items[children[n]];
+        const PagePx box = scale.advance(top, Twips{double(child.Top - frame.Top)}) +
+                           scale.toPixels(Twips{double(child.BoxHeight)});
+        if (printed[n] > box)
+            bottom = std::max(bottom, scale.advance(printed[n],
+                                                    Twips{double(frameBottom - (child.Top + child.BoxHeight))}));
     }
     return bottom;
 }
@@ -502,9 +520,11 @@ void RecordDrawing::drawBesideBeforeContinuing(size_t j)
     for (const size_t k : candidates) {
         // What stands below j waits for j's end; a record level with it,
         // but beside j, does not: what stands beside j prints on j's first
-        // page.
+        // page. One below j's box outside its columns waits with its row.
         std::vector<size_t> settled = drawnNow;
-        settled.push_back(j);
+        if (RecordPlaces::relate(m_job.PrintItems[j], m_job.PrintItems[k]) ==
+            RecordPlaces::Relation::Beside)
+            settled.push_back(j);
         Beside outcome = Beside::NotHere;
         if (m_job.Places.levelOn(k, page) && !belowWaiting(k, drawnNow) && !rowWaits(k, settled))
             outcome = belowAnyOf(k, m_deferred) ? Beside::DoesNotFit : drawBeside(k, page);

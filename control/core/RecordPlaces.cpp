@@ -215,8 +215,7 @@ bool RecordPlaces::levelOn(size_t j, int page) const
 bool RecordPlaces::followsEnd(size_t i, size_t j) const
 {
     const std::vector<PrintItem>& items = *m_items;
-    return relate(items[i], items[j]) == Relation::Below &&
-           (printInColumns(items[i], items[j]) || !m_extents[i].begun || m_extents[i].drawn);
+    return relate(items[i], items[j]) == Relation::Below && printInColumns(items[i], items[j]);
 }
 
 PagePx RecordPlaces::lowestBound(size_t j, int page, const PageScale& scale, long grid,

@@ -80,9 +80,8 @@ public:
     // Whether record j stands beside a drawn record that started on `page`
     // (so that it can be placed level with it there).
     bool levelOn(size_t j, int page) const;
-    // Whether record j, below record i, waits for i's end: save one
-    // outside the columns of a record going on over pages, which follows
-    // what stands above it in its own columns.
+    // Whether record j waits for record i's end: it stands below i in its
+    // columns. One outside them follows what stands above it in its own.
     bool followsEnd(size_t i, size_t j) const;
     // Where record j would start level with the lead of its row, were the
     // lead at `leadTop` on `page`.

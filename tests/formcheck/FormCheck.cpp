@@ -511,12 +511,13 @@ private:
     }
 
     // Whether `index` stands below the box of a control that prints over
-    // pages (in any columns): it follows that one's end.
+    // pages in its columns: it follows that one's end.
     bool belowOverPages(int index) const
     {
         for (int a = 0; a < m_form.controls.size(); ++a) {
             if (a != index && m_extent[a].words > 0 &&
                 m_extent[a].lastPage != m_extent[a].firstPage && !contains(a, index) &&
+                sameColumns(a, index) &&
                 m_form.formBox(index).top >= m_form.formBox(a).bottom - Touching)
                 return true;
         }
@@ -764,9 +765,10 @@ private:
         }
     }
 
-    // Beside a control that prints over pages, one that does not fit its
-    // page starts the next in its own columns: no later than the page after
-    // the end of what stands above it there, or above a control of its row.
+    // Beside a control that prints over pages, or below its box outside
+    // its columns, one that does not fit its page starts the next in its
+    // own columns: no later than the page after the end of what stands
+    // above it there, or above a control of its row.
     void notTooLate(int b)
     {
         const Extent& y = m_extent[b];
@@ -776,7 +778,7 @@ private:
             const Form::Box boxG = relationBox(g, b), boxB = relationBox(b, g);
             if (g != b && e.words > 0 && e.lastPage > e.firstPage + 1 && !sameColumns(g, b) &&
                 !contains(g, b) && !contains(b, g) && boxG.top <= boxB.top &&
-                boxB.top < boxG.bottom - Touching && y.firstPage > e.firstPage)
+                y.firstPage > e.firstPage)
                 beside = g;
         }
         if (beside < 0)
