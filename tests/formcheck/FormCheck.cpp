@@ -378,6 +378,13 @@ private:
         const Form::Box x = relationBox(a, b), y = relationBox(b, a);
         return std::min(x.right, y.right) - std::max(x.left, y.left) > Touching;
     }
+    // Where they print, a scroll area's content shares columns by its own
+    // boxes too.
+    bool printColumns(int a, int b) const
+    {
+        const Form::Box x = m_form.formBox(a), y = m_form.formBox(b);
+        return sameColumns(a, b) || std::min(x.right, y.right) - std::max(x.left, y.left) > Touching;
+    }
     // `b` stands below `a` in its columns.
     bool above(int a, int b) const
     {
@@ -517,7 +524,7 @@ private:
         for (int a = 0; a < m_form.controls.size(); ++a) {
             if (a != index && m_extent[a].words > 0 &&
                 m_extent[a].lastPage != m_extent[a].firstPage && !contains(a, index) &&
-                sameColumns(a, index) &&
+                printColumns(a, index) &&
                 m_form.formBox(index).top >= m_form.formBox(a).bottom - Touching)
                 return true;
         }
@@ -783,10 +790,12 @@ private:
         }
         if (beside < 0)
             return;
+        // Its row: what stands level with it, within its first line.
+        const double rowTwips = std::max(3.0 * 15, y.first.box.height() / m_job.px(1));
         int latest = -1;
         for (int c = 0; c < m_form.controls.size(); ++c) {
             if (c != b && (sameColumns(b, c) ||
-                           std::abs(m_form.formBox(c).top - m_form.formBox(b).top) > 3 * 15))
+                           std::abs(m_form.formBox(c).top - m_form.formBox(b).top) > rowTwips))
                 continue;
             if (belowOverPages(c))
                 return;
