@@ -463,8 +463,8 @@ bool RecordDrawing::canGoOnOverPages(const RendererRow& row)
 }
 
 // The records after j that stand beside it or in its row (a frame's
-// children beside it among them), or below it outside its columns, in
-// order.
+// children beside it among them), or below it outside its columns (save
+// grids, which follow one another), in order.
 std::vector<size_t> RecordDrawing::besideOf(size_t j) const
 {
     const std::vector<PrintItem>& items = m_job.PrintItems;
@@ -473,7 +473,8 @@ std::vector<size_t> RecordDrawing::besideOf(size_t j) const
     for (size_t k = j + 1; k < items.size(); ++k) {
         if (std::find(row.begin(), row.end(), k) != row.end() ||
             RecordPlaces::relate(items[j], items[k]) == RecordPlaces::Relation::Beside ||
-            !m_job.Places.followsEnd(j, k))
+            (!m_job.Places.followsEnd(j, k) &&
+             m_job.Places.flowOf(k) != RecordPlaces::Flow::Grid))
             beside.push_back(k);
     }
     return beside;

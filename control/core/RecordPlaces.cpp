@@ -112,7 +112,10 @@ long RecordPlaces::frameHolding(size_t j) const
     const PrintItem& record = items[j];
     for (size_t i = j; i-- > 0;) {
         const PrintItem& frame = items[i];
-        if (frame.TypeName == QLatin1String("Frame") && record.Top < boxBottom(frame) &&
+        // A record whose top lies within the last few twips of the frame's
+        // box stands below it, as hand-laid boxes overlap.
+        constexpr qint32 Overlap = 15;
+        if (frame.TypeName == QLatin1String("Frame") && record.Top < boxBottom(frame) - Overlap &&
             record.Across >= frame.Across && record.Across < frame.AcrossEnd)
             return long(i);
     }

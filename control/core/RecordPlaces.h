@@ -70,6 +70,7 @@ public:
     bool empty() const { return m_items == nullptr; }
 
     const PrintedExtent& extent(size_t j) const { return m_extents.at(j); }
+    Flow flowOf(size_t j) const { return m_flows.at(j); }
     size_t leadOf(size_t j) const { return m_lead.at(j); }
     // The records of the row that `lead` starts, after it, in order.
     const std::vector<size_t>& membersOf(size_t lead) const { return m_members.at(lead); }

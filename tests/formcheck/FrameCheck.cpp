@@ -13,10 +13,11 @@ namespace {
 
 using InkPages::Word;
 
-// The frame's border is grey (128); the words are darker, fills lighter.
+// The frame's border is grey (128), fills lighter; a grid's lines drawn
+// over the border are darker.
 bool borderGrey(uchar value)
 {
-    return value >= 96 && value <= 176;
+    return value <= 176;
 }
 
 QString nameOf(const Form& form, int index)
