@@ -363,8 +363,7 @@ PagePx RecordDrawing::frameHeldBottom(size_t f, PagePx top)
     const PrintItem& frame = items[f];
     std::vector<size_t> children;
     for (size_t k = f + 1; k < items.size(); ++k) {
-        if (m_job.Places.frameOf(k) == long(f) && !m_job.Places.extent(k).begun &&
-            items[k].Control)
+        if (m_job.Places.frameOf(k) == long(f) && !m_job.Places.extent(k).begun && items[k].Control)
             children.push_back(k);
     }
     // Each child keeps its form distance below the children above it in
@@ -385,8 +384,8 @@ PagePx RecordDrawing::frameHeldBottom(size_t f, PagePx top)
                     tops[n] = std::max(tops[n], scale.advance(printed[m], gap));
                 } else if (m != n && std::abs(other.Top - child.Top) <= Level &&
                            (m < n || pass > 0)) {
-                    tops[n] = std::max(tops[n],
-                                       scale.advance(tops[m], Twips{double(child.Top - other.Top)}));
+                    tops[n] = std::max(
+                        tops[n], scale.advance(tops[m], Twips{double(child.Top - other.Top)}));
                 }
             }
             printed[n] = printedBottom(children[n], tops[n]);
@@ -402,8 +401,9 @@ PagePx RecordDrawing::frameHeldBottom(size_t f, PagePx top)
         const PagePx box = scale.advance(top, Twips{double(child.Top - frame.Top)}) +
                            scale.toPixels(Twips{double(child.BoxHeight)});
         if (printed[n] > box)
-            bottom = std::max(bottom, scale.advance(printed[n],
-                                                    Twips{double(frameBottom - (child.Top + child.BoxHeight))}));
+            bottom = std::max(
+                bottom, scale.advance(printed[n],
+                                      Twips{double(frameBottom - (child.Top + child.BoxHeight))}));
     }
     return bottom;
 }
@@ -473,8 +473,7 @@ std::vector<size_t> RecordDrawing::besideOf(size_t j) const
     for (size_t k = j + 1; k < items.size(); ++k) {
         if (std::find(row.begin(), row.end(), k) != row.end() ||
             RecordPlaces::relate(items[j], items[k]) == RecordPlaces::Relation::Beside ||
-            (!m_job.Places.followsEnd(j, k) &&
-             m_job.Places.flowOf(k) != RecordPlaces::Flow::Grid))
+            (!m_job.Places.followsEnd(j, k) && m_job.Places.flowOf(k) != RecordPlaces::Flow::Grid))
             beside.push_back(k);
     }
     return beside;

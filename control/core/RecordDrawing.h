@@ -16,7 +16,8 @@ struct RendererRow;
 // RecordPlaces), the page break of a row decided before its first record
 // is drawn, and the records beside one that goes on over pages drawn on
 // the page it started on, before it goes on; those that do not fit there
-// start its next page, from the top, in their own columns.
+// start its next page, from the top, in their own columns. A frame's box
+// reaches down to hold its children as they will print on its page.
 class RecordDrawing
 {
 public:

@@ -15,8 +15,11 @@
 // A record below a record that printed past its box (grown text, lines on
 // later pages) in its columns keeps its form distance below where that
 // record's printing ends; below a grid-like record it starts where the grid's printing ends,
-// and no higher than the records that stand by the grid. Where every record
-// prints at its box, the flow of gaps places each record, unchanged.
+// and no higher than the records that stand by the grid. A record below the
+// box of one still going on over pages, but outside its columns, does not
+// wait for its end: it follows what stands above it in its own columns.
+// Where every record prints at its box, the flow of gaps places each
+// record, unchanged.
 //
 // Records that stand beside a row's first record (its lead), and the
 // children of a frame in the row, form its row: the row starts a new page

@@ -97,9 +97,8 @@ private:
         if (exactWidth - 1 < capW)
             capW = nearest(exactWidth - 4);
         DrawShapeOnPrinter(job, left, nearest(capH / 2.3 + y - 1), nearest(exactWidth - 1),
-                           nearest(std::fabs((heightTwips / ptp - capH / 2.2) * scale)) + growth,
-                           0, Grey, 0,
-                           Grey, 1, 2, 1, 0);
+                           nearest(std::fabs((heightTwips / ptp - capH / 2.2) * scale)) + growth, 0,
+                           Grey, 0, Grey, 1, 2, 1, 0);
         job.printerDC().setTextColor(fore);
         job.printerDC().setBkColor(back);
         shared.CellFillColor = back;

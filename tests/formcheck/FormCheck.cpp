@@ -383,7 +383,8 @@ private:
     bool printColumns(int a, int b) const
     {
         const Form::Box x = m_form.formBox(a), y = m_form.formBox(b);
-        return sameColumns(a, b) || std::min(x.right, y.right) - std::max(x.left, y.left) > Touching;
+        return sameColumns(a, b) ||
+               std::min(x.right, y.right) - std::max(x.left, y.left) > Touching;
     }
     // `b` stands below `a` in its columns.
     bool above(int a, int b) const
@@ -842,9 +843,9 @@ private:
         for (int d = 0; d < m_form.controls.size(); ++d) {
             const Extent& e = m_extent[d];
             if (e.words > 0 && contains(frame, d) && e.lastPage == f.firstPage)
-                end = std::max(end, e.lastBottom + m_job.px(std::max(
-                                                       0, m_form.formBox(frame).bottom -
-                                                              m_form.formBox(d).bottom)));
+                end = std::max(end,
+                               e.lastBottom + m_job.px(std::max(0, m_form.formBox(frame).bottom -
+                                                                       m_form.formBox(d).bottom)));
         }
         return end;
     }
@@ -884,9 +885,9 @@ private:
                 // last row.
                 const double rows = isGridLike(m_form.controls[a].kind) ? 3 : 1;
                 const double trail = isGridLike(m_form.controls[a].kind) ? m_job.px(300) : 0;
-                const double end = std::max({x.lastBottom + rows * x.first.box.height() + trail,
-                                             x.firstTop + m_job.px(boxA.bottom - boxA.top),
-                                             heldEnd(a)});
+                const double end =
+                    std::max({x.lastBottom + rows * x.first.box.height() + trail,
+                              x.firstTop + m_job.px(boxA.bottom - boxA.top), heldEnd(a)});
                 bound = end + m_job.px(std::max(0, boxB.top - boxA.bottom));
             } else if ((!sameColumns(a, b) || std::abs(boxB.top - boxA.top) <= 3 * 15) &&
                        boxA.top - 3 * 15 <= boxB.top && boxB.top < boxA.bottom - Touching) {

@@ -209,9 +209,9 @@ private:
             if (i == frame)
                 continue;
             for (const Word& w : m_of[i]) {
-                const bool across = std::min(w.box.right(), border.right) -
-                                        std::max(w.box.left(), border.left) >
-                                    m_slack;
+                const bool across =
+                    std::min(w.box.right(), border.right) - std::max(w.box.left(), border.left) >
+                    m_slack;
                 if (w.page != border.page || !across || border.bottom <= w.box.top() + m_slack ||
                     border.bottom >= w.box.bottom() - m_slack)
                     continue;
