@@ -114,6 +114,20 @@ Form wrappedChildrenAtTheFoot()
     return form;
 }
 
+// A frame about a page high whose option and check box of 14 wrapping
+// words, near the page's foot, push the two labels below them to the next
+// page.
+Form wrappedChildrenOverThePageFoot()
+{
+    Form form;
+    const int frame = form.add(box(Kind::Frame, 300, 600, 4000, 14400, 1));
+    form.add(box(Kind::OptionButton, 120, 10400, 1800, 300, 14, frame));
+    form.add(box(Kind::CheckBox, 120, 11100, 1800, 300, 14, frame));
+    form.add(box(Kind::Label, 120, 12928, 3000, 391, 2, frame));
+    form.add(box(Kind::Label, 120, 13383, 3000, 391, 2, frame));
+    return form;
+}
+
 // A check box of 16 words in a 272-twip box wraps inside its frame (within
 // `depth` frames); an option stands below the frame, beside the check box.
 Form frameAroundAWrappingCheckBox(int depth)
@@ -464,6 +478,9 @@ const Fault Faults[] = {
      {Print96, {600, 100}}},
     {"an option and a check box of 14 wrapping words in a frame at the foot, two labels below",
      wrappedChildrenAtTheFoot,
+     {Print96, {96, 50}, {600, 100}}},
+    {"a frame a page high, wrapping children at the foot push two labels over it",
+     wrappedChildrenOverThePageFoot,
      {Print96, {96, 50}, {600, 100}}},
     {"a check box of 16 words wrapping in its frame, an option below the frame",
      [] { return frameAroundAWrappingCheckBox(1); },
