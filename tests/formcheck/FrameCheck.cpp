@@ -120,9 +120,26 @@ private:
         return run;
     }
 
-    // The border's side next to the caption (the left, or the right of a
-    // right-to-left frame) is the column of the longest grey run down from
-    // the caption's middle; its end is the border's bottom.
+    // The column of the longest grey run down from `y` in [from, to], and
+    // that run's length.
+    static std::pair<int, int> longestRun(const QImage& page, int from, int to, int y)
+    {
+        int bestX = -1, bestRun = 0;
+        for (int x = std::max(0, from); x <= std::min(page.width() - 1, to); ++x) {
+            const int run = y >= 0 && y < page.height() ? greyRun(page, x, y) : 0;
+            if (run > bestRun) {
+                bestRun = run;
+                bestX = x;
+            }
+        }
+        return {bestX, bestRun};
+    }
+
+    // A side of the border is the column of the longest grey run down from
+    // the caption's middle, near the side the caption starts from (the
+    // left, or the right of a right-to-left frame), or else where the
+    // frame's width puts the other side (another control may cover one);
+    // the run's end is the border's bottom.
     bool findBorder(int frame, Border& border)
     {
         const Control& c = m_form.controls[frame];
@@ -133,28 +150,27 @@ private:
         const Word last = *std::max_element(
             m_of[frame].begin(), m_of[frame].end(),
             [](const Word& a, const Word& b) { return a.box.right() < b.box.right(); });
+        const double width = m_printed.job.px(c.width) * m_toImage;
         const double reach = m_printed.job.px(c.rightToLeft ? 160 : 80) * m_toImage + 6;
-        const int from = c.rightToLeft ? int(last.box.right() * m_toImage)
-                                       : int(first.box.left() * m_toImage - reach);
-        const int to = c.rightToLeft ? int(last.box.right() * m_toImage + reach)
-                                     : int(first.box.left() * m_toImage);
+        // Where the caption puts the side it starts from.
+        const double near = c.rightToLeft ? last.box.right() * m_toImage
+                                          : first.box.left() * m_toImage - reach;
+        const double far = c.rightToLeft ? near - width : near + width;
         const int y = int(first.box.center().y() * m_toImage) + 2;
-        int bestX = -1, bestRun = 0;
-        for (int x = std::max(0, from); x <= std::min(page.width() - 1, to); ++x) {
-            const int run = y >= 0 && y < page.height() ? greyRun(page, x, y) : 0;
-            if (run > bestRun) {
-                bestRun = run;
-                bestX = x;
-            }
+        auto [x, run] = longestRun(page, int(near), int(near + reach), y);
+        bool nearSide = true;
+        if (run < 3) {
+            std::tie(x, run) = longestRun(page, int(far - 2), int(far + reach + 2), y);
+            nearSide = false;
         }
-        if (bestRun < 3)
+        if (run < 3)
             return false;
-        const double width = m_printed.job.px(c.width);
+        const bool leftSide = nearSide != c.rightToLeft;
         border.page = first.page;
         border.top = first.box.center().y();
-        border.bottom = (y + bestRun - 1) / m_toImage;
-        border.left = c.rightToLeft ? bestX / m_toImage - width : bestX / m_toImage;
-        border.right = border.left + width;
+        border.bottom = (y + run - 1) / m_toImage;
+        border.left = (leftSide ? x : x - width) / m_toImage;
+        border.right = border.left + width / m_toImage;
         return true;
     }
 
