@@ -131,6 +131,9 @@ public:
     // The page break a renderer asks for (NewPage), when the drawing of the
     // records takes it in its own way; none: BreakPage.
     std::function<void()> PageBreakHook;
+    // How much lower than its form height the frame being drawn reaches to
+    // hold its children as they print on its page.
+    PagePx FrameGrowth;
     // Extra foot reserves of the grid and list renderers' fit tests.
     PagePx PortraitFootPadPx;
     PagePx LandscapeFootTrimPx;

@@ -343,6 +343,8 @@ PagePx RecordDrawing::printedBottom(size_t j, PagePx top)
     const PrintItem& record = m_job.PrintItems[j];
     const PagePx box = top + m_job.scale().toPixels(Twips{double(record.BoxHeight)});
     const RendererRow* row = RendererTable::matchType(record.TypeName);
+    if (row && row->kind == RenderKind::Frame)
+        return std::max(box, frameHeldBottom(j, top));
     if (!row || !row->reach)
         return box;
     const TestedRecord tested(m_job, j, top);
@@ -351,6 +353,58 @@ PagePx RecordDrawing::printedBottom(size_t j, PagePx top)
     } catch (const MemberError&) {
         return box;
     }
+}
+
+PagePx RecordDrawing::frameHeldBottom(size_t f, PagePx top)
+{
+    const std::vector<PrintItem>& items = m_job.PrintItems;
+    const PageScale scale = m_job.scale();
+    const PrintItem& frame = items[f];
+    std::vector<size_t> children;
+    for (size_t k = f + 1; k < items.size(); ++k) {
+        if (m_job.Places.frameOf(k) == long(f) && !m_job.Places.extent(k).begun && items[k].Control)
+            children.push_back(k);
+    }
+    // Each child keeps its form distance below the children above it in
+    // its columns, and level with those of its row; twice, so that a
+    // child level with a lowered one that comes after it is lowered too.
+    constexpr qint32 Level = 45;
+    std::vector<PagePx> tops(children.size()), printed(children.size());
+    for (size_t n = 0; n < children.size(); ++n)
+        tops[n] = scale.advance(top, Twips{double(items[children[n]].Top - frame.Top)});
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t n = 0; n < children.size(); ++n) {
+            const PrintItem& child = items[children[n]];
+            for (size_t m = 0; m < children.size(); ++m) {
+                const PrintItem& other = items[children[m]];
+                if (m < n && RecordPlaces::relate(other, child) == RecordPlaces::Relation::Below &&
+                    RecordPlaces::inColumns(other, child)) {
+                    const Twips gap{double(child.Top - (other.Top + other.BoxHeight))};
+                    tops[n] = std::max(tops[n], scale.advance(printed[m], gap));
+                } else if (m != n && std::abs(other.Top - child.Top) <= Level &&
+                           (m < n || pass > 0)) {
+                    tops[n] = std::max(
+                        tops[n], scale.advance(tops[m], Twips{double(child.Top - other.Top)}));
+                }
+            }
+            printed[n] = printedBottom(children[n], tops[n]);
+        }
+    }
+    // Only a child that prints lower than its box on the form (grown, or
+    // moved by those above it) moves the frame's bottom: the frame keeps
+    // its form room below the child.
+    const qint32 frameBottom = frame.Top + frame.BoxHeight;
+    PagePx bottom = top + scale.toPixels(Twips{double(frame.BoxHeight)});
+    for (size_t n = 0; n < children.size(); ++n) {
+        const PrintItem& child = items[children[n]];
+        const PagePx box = scale.advance(top, Twips{double(child.Top - frame.Top)}) +
+                           scale.toPixels(Twips{double(child.BoxHeight)});
+        if (printed[n] > box)
+            bottom = std::max(
+                bottom, scale.advance(printed[n],
+                                      Twips{double(frameBottom - (child.Top + child.BoxHeight))}));
+    }
+    return bottom;
 }
 
 // The page test of a record of a row begun on this page: what can go on
@@ -427,7 +481,8 @@ bool RecordDrawing::canGoOnOverPages(const RendererRow& row)
 }
 
 // The records after j that stand beside it or in its row (a frame's
-// children beside it among them), in order.
+// children beside it among them), or below it outside its columns (save
+// grids, which follow one another), in order.
 std::vector<size_t> RecordDrawing::besideOf(size_t j) const
 {
     const std::vector<PrintItem>& items = m_job.PrintItems;
@@ -435,7 +490,8 @@ std::vector<size_t> RecordDrawing::besideOf(size_t j) const
     std::vector<size_t> beside;
     for (size_t k = j + 1; k < items.size(); ++k) {
         if (std::find(row.begin(), row.end(), k) != row.end() ||
-            RecordPlaces::relate(items[j], items[k]) == RecordPlaces::Relation::Beside)
+            RecordPlaces::relate(items[j], items[k]) == RecordPlaces::Relation::Beside ||
+            (!m_job.Places.followsEnd(j, k) && m_job.Places.flowOf(k) != RecordPlaces::Flow::Grid))
             beside.push_back(k);
     }
     return beside;
@@ -443,12 +499,10 @@ std::vector<size_t> RecordDrawing::besideOf(size_t j) const
 
 bool RecordDrawing::belowWaiting(size_t k, const std::vector<size_t>& drawnNow) const
 {
-    const std::vector<PrintItem>& items = m_job.PrintItems;
     for (size_t i = 0; i < k; ++i) {
         if (!m_job.Places.extent(i).drawn &&
             std::find(drawnNow.begin(), drawnNow.end(), i) == drawnNow.end() &&
-            RecordPlaces::relate(items[i], items[k]) == RecordPlaces::Relation::Below &&
-            m_job.Places.sharesFrame(i, k))
+            m_job.Places.followsEnd(i, k) && m_job.Places.sharesFrame(i, k))
             return true;
     }
     return false;
@@ -484,9 +538,11 @@ void RecordDrawing::drawBesideBeforeContinuing(size_t j)
     for (const size_t k : candidates) {
         // What stands below j waits for j's end; a record level with it,
         // but beside j, does not: what stands beside j prints on j's first
-        // page.
+        // page. One below j's box outside its columns waits with its row.
         std::vector<size_t> settled = drawnNow;
-        settled.push_back(j);
+        if (RecordPlaces::relate(m_job.PrintItems[j], m_job.PrintItems[k]) ==
+            RecordPlaces::Relation::Beside)
+            settled.push_back(j);
         Beside outcome = Beside::NotHere;
         if (m_job.Places.levelOn(k, page) && !belowWaiting(k, drawnNow) && !rowWaits(k, settled))
             outcome = belowAnyOf(k, m_deferred) ? Beside::DoesNotFit : drawBeside(k, page);
@@ -685,6 +741,10 @@ bool RecordDrawing::callRenderer(const RendererRow& row, size_t j)
     const QPointer<QWidget> control = m_job.PrintItems[j].Control;
     const Renderer renderer = row.draw;
     if (control && renderer) {
+        // A frame holds its children as they will print on its page.
+        m_job.FrameGrowth = PagePx{0};
+        if (row.kind == RenderKind::Frame)
+            m_job.FrameGrowth = frameGrowth(j);
         // A rich-text box on a system colour is drawn on the colour's value
         // and gets its own value back afterwards.
         QVariant swappedBack;
@@ -715,4 +775,15 @@ bool RecordDrawing::callRenderer(const RendererRow& row, size_t j)
         }
     }
     return !(row.abortTest == AbortTest::After && m_job.shared.PrintAborted);
+}
+
+// How much lower than its form height frame j, at CurrentY, reaches to
+// hold its children on this page; never past the page's foot.
+PagePx RecordDrawing::frameGrowth(size_t j)
+{
+    const PagePx top = m_job.CurrentY;
+    const PagePx box = top + m_job.scale().toPixels(Twips{double(m_job.PrintItems[j].BoxHeight)});
+    const PagePx foot = m_job.footLimit({PagePx{0}, PagePx{0}});
+    const PagePx held = std::min(frameHeldBottom(j, top), std::max(foot, box));
+    return std::max(PagePx{0}, held - box);
 }

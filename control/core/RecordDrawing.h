@@ -16,7 +16,8 @@ struct RendererRow;
 // RecordPlaces), the page break of a row decided before its first record
 // is drawn, and the records beside one that goes on over pages drawn on
 // the page it started on, before it goes on; those that do not fit there
-// start its next page, from the top, in their own columns.
+// start its next page, from the top, in their own columns. A frame's box
+// reaches down to hold its children as they will print on its page.
 class RecordDrawing
 {
 public:
@@ -41,6 +42,10 @@ private:
     bool childOverrunsFoot(size_t lead, PagePx leadTop, long frame, int page);
     bool frameBesideOverrunsFoot(size_t k, PagePx top, const RendererRow& row);
     PagePx printedBottom(size_t j, PagePx top);
+    // Where frame f, its top at `top`, reaches on this page to hold its
+    // children as they will print here: its box's bottom, or lower.
+    PagePx frameHeldBottom(size_t f, PagePx top);
+    PagePx frameGrowth(size_t j);
     PagePx rowClearOfHeader(size_t lead, PagePx leadTop);
     bool startsNewPage(size_t j, PagePx top);
     bool memberStartsNewPage(size_t j, PagePx top, const RendererRow& row);

@@ -112,7 +112,10 @@ long RecordPlaces::frameHolding(size_t j) const
     const PrintItem& record = items[j];
     for (size_t i = j; i-- > 0;) {
         const PrintItem& frame = items[i];
-        if (frame.TypeName == QLatin1String("Frame") && record.Top < boxBottom(frame) &&
+        // A record whose top lies within the last few twips of the frame's
+        // box stands below it, as hand-laid boxes overlap.
+        constexpr qint32 Overlap = 15;
+        if (frame.TypeName == QLatin1String("Frame") && record.Top < boxBottom(frame) - Overlap &&
             record.Across >= frame.Across && record.Across < frame.AcrossEnd)
             return long(i);
     }
@@ -205,7 +208,17 @@ bool RecordPlaces::startsUnderFirstLine(size_t i, size_t j) const
 bool RecordPlaces::levelOn(size_t j, int page) const
 {
     const long anchor = latestBeside(j);
-    return anchor >= 0 && m_extents[size_t(anchor)].firstPage == page;
+    if (anchor < 0) {
+        const long going = goingOnBeside(j);
+        return going >= 0 && m_extents[size_t(going)].firstPage == page;
+    }
+    return m_extents[size_t(anchor)].firstPage == page;
+}
+
+bool RecordPlaces::followsEnd(size_t i, size_t j) const
+{
+    const std::vector<PrintItem>& items = *m_items;
+    return relate(items[i], items[j]) == Relation::Below && printInColumns(items[i], items[j]);
 }
 
 PagePx RecordPlaces::lowestBound(size_t j, int page, const PageScale& scale, long grid,
@@ -251,10 +264,22 @@ PagePx RecordPlaces::place(size_t j, int page, PagePx flow, const PageScale& sca
     if (const long frame = m_holder[j]; frame >= 0 && m_extents[size_t(frame)].begun &&
                                         m_extents[size_t(frame)].firstPage != page) {
         // Its frame began on an earlier page: it follows its frame's records
-        // that went on over pages, not what printed outside the frame.
-        return lowestBound(j, page, scale, grid, PagePx{0});
+        // that went on over pages, or came to this page before it, not what
+        // printed outside the frame.
+        return lowestBound(j, page, scale, grid, belowColumnMates(j, page, scale, PagePx{0}));
     }
     const long anchor = latestBeside(j);
+    if (const long going = goingOnBeside(j); anchor < 0 && going >= 0) {
+        // Below a record still going on over pages, outside its columns:
+        // as far below its top as on the form, on its first page, and below
+        // what stands above it in its own columns.
+        const PrintedExtent& g = m_extents[size_t(going)];
+        const PagePx level =
+            g.firstPage == page
+                ? scale.advance(g.firstTop, twips(record.Top) - twips(items[size_t(going)].Top))
+                : flow;
+        return lowestBound(j, page, scale, grid, belowColumnMates(j, page, scale, level));
+    }
     PagePx top = flow;
     if (anchor >= 0) {
         const PrintedExtent& a = m_extents[size_t(anchor)];
@@ -273,6 +298,34 @@ PagePx RecordPlaces::place(size_t j, int page, PagePx flow, const PageScale& sca
         top = m_extents[size_t(grid)].lastBottom;
     }
     return lowestBound(j, page, scale, grid, top);
+}
+
+PagePx RecordPlaces::belowColumnMates(size_t j, int page, const PageScale& scale, PagePx top) const
+{
+    // It keeps its form distance below the records drawn before it on this
+    // page in its columns: two that move to a page together stay apart.
+    const std::vector<PrintItem>& items = *m_items;
+    const PrintItem& record = items[j];
+    for (size_t i = 0; i < j; ++i) {
+        const PrintedExtent& e = m_extents[i];
+        if (!e.drawn || e.lastPage != page || !sharesFrame(i, j) ||
+            relate(items[i], record) != Relation::Below || !printInColumns(items[i], record))
+            continue;
+        top = std::max(top, scale.advance(e.lastBottom, twips(record.Top - boxBottom(items[i]))));
+    }
+    return top;
+}
+
+long RecordPlaces::goingOnBeside(size_t j) const
+{
+    const std::vector<PrintItem>& items = *m_items;
+    for (size_t i = j; i-- > 0;) {
+        const PrintedExtent& e = m_extents[i];
+        if (e.begun && !e.drawn && relate(items[i], items[j]) == Relation::Below &&
+            !printInColumns(items[i], items[j]) && sharesFrame(i, j))
+            return long(i);
+    }
+    return -1;
 }
 
 PagePx RecordPlaces::placeBesideLead(size_t j, PagePx leadTop, int page,

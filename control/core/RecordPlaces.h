@@ -15,8 +15,11 @@
 // A record below a record that printed past its box (grown text, lines on
 // later pages) in its columns keeps its form distance below where that
 // record's printing ends; below a grid-like record it starts where the grid's printing ends,
-// and no higher than the records that stand by the grid. Where every record
-// prints at its box, the flow of gaps places each record, unchanged.
+// and no higher than the records that stand by the grid. A record below the
+// box of one still going on over pages, but outside its columns, does not
+// wait for its end: it follows what stands above it in its own columns.
+// Where every record prints at its box, the flow of gaps places each
+// record, unchanged.
 //
 // Records that stand beside a row's first record (its lead), and the
 // children of a frame in the row, form its row: the row starts a new page
@@ -70,6 +73,7 @@ public:
     bool empty() const { return m_items == nullptr; }
 
     const PrintedExtent& extent(size_t j) const { return m_extents.at(j); }
+    Flow flowOf(size_t j) const { return m_flows.at(j); }
     size_t leadOf(size_t j) const { return m_lead.at(j); }
     // The records of the row that `lead` starts, after it, in order.
     const std::vector<size_t>& membersOf(size_t lead) const { return m_members.at(lead); }
@@ -80,6 +84,9 @@ public:
     // Whether record j stands beside a drawn record that started on `page`
     // (so that it can be placed level with it there).
     bool levelOn(size_t j, int page) const;
+    // Whether record j waits for record i's end: it stands below i in its
+    // columns. One outside them follows what stands above it in its own.
+    bool followsEnd(size_t i, size_t j) const;
     // Where record j would start level with the lead of its row, were the
     // lead at `leadTop` on `page`.
     PagePx placeBesideLead(size_t j, PagePx leadTop, int page, const PageScale& scale) const;
@@ -113,6 +120,12 @@ private:
     // Whether record j's own box starts below record i's first line, in its
     // columns.
     bool startsUnderFirstLine(size_t i, size_t j) const;
+    // Record j at `top` on `page`, lowered below the records drawn before
+    // it there in its columns (of its frame, when one holds it).
+    PagePx belowColumnMates(size_t j, int page, const PageScale& scale, PagePx top) const;
+    // The latest record still going on over pages whose box record j
+    // stands below, outside its columns; -1 for none.
+    long goingOnBeside(size_t j) const;
     long latestGridAbove(size_t j, int page) const;
     long latestBeside(size_t j) const;
     // The latest frame whose box holds record j's top left, or -1.

@@ -57,6 +57,16 @@ public:
         return job.needsNewPage(job.CurrentY, job.cellReach(captionCell(), job.CurrentY));
     }
 
+    // How far below CurrentY its caption, wrapped in its cell, reaches;
+    // nothing drawn.
+    qint32 reach()
+    {
+        takeEntryValues();
+        takeLayout();
+        takeCaptionAndGlyph();
+        return job.cellReach(captionCell(), job.CurrentY);
+    }
+
 private:
     QVariant read(const char* name) const { return JobContext::member(control.data(), name); }
 
@@ -221,6 +231,11 @@ bool checkOptionStartsNewPage(JobContext& job)
     return CheckOptionPass(job).startsNewPage();
 }
 
+qint32 checkOptionReach(JobContext& job)
+{
+    return CheckOptionPass(job).reach();
+}
+
 } // namespace
 
 void DrawCheckOptionControl(JobContext& job)
@@ -229,4 +244,5 @@ void DrawCheckOptionControl(JobContext& job)
 }
 
 ZENTREL_RENDERERS(RenderKind::CheckOption, DrawCheckOptionControl)
-ZENTREL_PLACING(RenderKind::CheckOption, nullptr, checkOptionStartsNewPage)
+ZENTREL_PLACING(RenderKind::CheckOption, nullptr, checkOptionStartsNewPage, nullptr,
+                checkOptionReach)

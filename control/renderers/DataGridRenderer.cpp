@@ -418,8 +418,12 @@ private:
     {
         m_job.CurrentY += PagePx{m_lastRowH + 20};
         m_job.DrawScale = m_savedScale;
-        if (m_job.control.SideBySide())
+        if (m_job.control.SideBySide()) {
+            // Its rows' end stays its printed end: what stands below it
+            // follows that.
+            m_job.extendExtent(m_job.CurrentY);
             m_job.CurrentY = {m_top};
+        }
         // A previewed grid leaves the control in front.
         if (m_job.previewing())
             m_job.control.bringToFront();

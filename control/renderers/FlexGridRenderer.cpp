@@ -553,6 +553,10 @@ private:
             m_grid.setTopRow(m_savedTopRow);
             m_grid.setLeftCol(m_savedLeftCol);
         }
+        // Side by side, where its rows end is still its printed end: what
+        // stands below it follows that.
+        if (beside)
+            m_job.extendExtent(m_job.CurrentY + PagePx{m_rowH});
         m_job.CurrentY = beside ? PagePx{m_entryY} : m_job.CurrentY + PagePx{m_rowH};
         if (m_saved) {
             m_job.DrawScale = m_savedScale;

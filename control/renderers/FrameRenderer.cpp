@@ -61,6 +61,9 @@ private:
         w = nearest(item.Width / ptp * scale);
         heightTwips = read("Height").toDouble();
         h = nearest(std::fabs(heightTwips / ptp * scale));
+        // Lower, where its children print past their boxes.
+        growth = job.FrameGrowth.value;
+        h += growth;
         exactWidth = item.Width / ptp * scale;
         borderless = read("BorderStyle").toInt() == 0;
         font = read("Font").value<QFont>();
@@ -72,6 +75,9 @@ private:
     {
         job.printer().setFont(printerFontOf(font, scale));
         DrawShapeOnPrinter(job, left, y - 1, w, h, 0, back, 1, 0, 0, 0, 1, 0);
+        // What stands below a grown frame follows its end.
+        if (growth > 0)
+            job.extendExtent(PagePx{y - 1 + h});
         if (borderless)
             return;
         job.SurfaceFont = font;
@@ -82,11 +88,17 @@ private:
         const double captionTwips = captionPx.width() * job.printer().TwipsPerPixelX();
         const int capH = nearest((letterTwips + 10) / ptp);
         int capW = nearest((captionTwips + 20) / ptp);
+        // The cell's caption box is about 2 pen units - 2 pixels wider than
+        // the cell: where the pen units are smaller than a pixel (a low
+        // resolution zoomed out) the cell is widened to hold the caption
+        // and a pixel of its glyphs' fractional advances.
+        const double pps = job.cellPenScale();
+        capW = std::max(capW, int(std::ceil(captionTwips / ptp + 3 - 2 * pps)));
         if (exactWidth - 1 < capW)
             capW = nearest(exactWidth - 4);
         DrawShapeOnPrinter(job, left, nearest(capH / 2.3 + y - 1), nearest(exactWidth - 1),
-                           nearest(std::fabs((heightTwips / ptp - capH / 2.2) * scale)), 0, Grey, 0,
-                           Grey, 1, 2, 1, 0);
+                           nearest(std::fabs((heightTwips / ptp - capH / 2.2) * scale)) + growth, 0,
+                           Grey, 0, Grey, 1, 2, 1, 0);
         job.printerDC().setTextColor(fore);
         job.printerDC().setBkColor(back);
         shared.CellFillColor = back;
@@ -129,6 +141,7 @@ private:
     int left = 0;
     int w = 0;
     int h = 0;
+    int growth = 0;
     double heightTwips = 0;
     double exactWidth = 0;
     bool borderless = false;

@@ -205,8 +205,12 @@ private:
     void finish()
     {
         job.CurrentY += PagePx{rowH};
-        if (job.control.SideBySide() && nextIsGrid(job))
+        if (job.control.SideBySide() && nextIsGrid(job)) {
+            // Its entries' end stays its printed end: what stands below it
+            // follows that.
+            job.extendExtent(job.CurrentY);
             job.CurrentY = {rowTop};
+        }
         finishPrint();
         // A previewed list shows the control in front.
         if (job.previewing())

@@ -277,8 +277,12 @@ private:
     {
         if (m_drawn || m_shared.PrintAborted)
             m_job.CurrentY += PagePx{m_rowH};
-        if (m_job.control.SideBySide())
+        if (m_job.control.SideBySide()) {
+            // Its rows' end stays its printed end: what stands below it
+            // follows that.
+            m_job.extendExtent(m_job.CurrentY);
             m_job.CurrentY = {m_listTop};
+        }
         m_job.DrawScale = m_savedScale;
         if (m_job.previewing()) {
             // A previewed list shows the control in front, unless the end

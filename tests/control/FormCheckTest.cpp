@@ -104,6 +104,76 @@ Form labelsBesideALongGrid(int rows, int labels)
 
 const Job Print96{96, 100};
 
+// A frame near the first page's foot: an option and a check box of 14
+// wrapping words fill the page, two labels 64 twips apart follow them.
+Form wrappedChildrenAtTheFoot()
+{
+    Form form;
+    const int frame = form.add(box(Kind::Frame, 300, 12600, 4000, 4400, 1));
+    form.add(box(Kind::OptionButton, 120, 300, 1800, 300, 14, frame));
+    form.add(box(Kind::CheckBox, 120, 700, 1800, 300, 14, frame));
+    form.add(box(Kind::Label, 120, 3428, 3000, 391, 2, frame));
+    form.add(box(Kind::Label, 120, 3883, 3000, 391, 2, frame));
+    return form;
+}
+
+// A frame about a page high whose option and check box of 14 wrapping
+// words, near the page's foot, push the two labels below them to the next
+// page.
+Form wrappedChildrenOverThePageFoot()
+{
+    Form form;
+    const int frame = form.add(box(Kind::Frame, 300, 600, 4000, 14400, 1));
+    form.add(box(Kind::OptionButton, 120, 10400, 1800, 300, 14, frame));
+    form.add(box(Kind::CheckBox, 120, 11100, 1800, 300, 14, frame));
+    form.add(box(Kind::Label, 120, 12928, 3000, 391, 2, frame));
+    form.add(box(Kind::Label, 120, 13383, 3000, 391, 2, frame));
+    return form;
+}
+
+// A check box of 16 words in a 272-twip box wraps inside its frame (within
+// `depth` frames); an option stands below the frame, beside the check box.
+Form frameAroundAWrappingCheckBox(int depth)
+{
+    Form form;
+    int parent = -1;
+    int width = 4000;
+    for (int level = 0; level < depth; ++level) {
+        parent = form.add(box(Kind::Frame, parent < 0 ? 300 : 150, parent < 0 ? 1000 : 350, width,
+                              600 + 400 * (depth - level), 1, parent));
+        width -= 300;
+    }
+    form.add(box(Kind::CheckBox, 120, 300, 1500, 272, 16, parent));
+    form.add(box(Kind::OptionButton, 2400, 1000 + 600 + 400 * depth + 150, 1500, 300, 2));
+    return form;
+}
+
+// Labels of six points in 8 columns of 70 rows right of a long flexible
+// grid; rows 64 on stand below the grid's box but outside its columns.
+Form sixPointLabelsBesideAGrid(int rows)
+{
+    Form form;
+    form.add(box(Kind::FlexGrid, 300, 300, 3300, 13000, rows));
+    for (int r = 0; r < 70; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            Control label = box(Kind::Label, 3800 + 950 * c, 300 + 205 * r, 900, 200, 1);
+            label.fontSize = 6;
+            form.add(label);
+        }
+    }
+    return form;
+}
+
+// A column of labels beside a long list box, going on below its box.
+Form labelsBesideAndBelowAListBox(int entries)
+{
+    Form form;
+    form.add(box(Kind::ListBox, 300, 300, 3000, 6000, entries));
+    for (int r = 0; r < 30; ++r)
+        form.add(box(Kind::Label, 3600, 300 + 300 * r, 1500, 250, 1));
+    return form;
+}
+
 struct Fault
 {
     const char* what;
@@ -409,6 +479,24 @@ const Fault Faults[] = {
          return form;
      },
      {Print96, {600, 100}}},
+    {"an option and a check box of 14 wrapping words in a frame at the foot, two labels below",
+     wrappedChildrenAtTheFoot,
+     {Print96, {96, 50}, {600, 100}}},
+    {"a frame a page high, wrapping children at the foot push two labels over it",
+     wrappedChildrenOverThePageFoot,
+     {Print96, {96, 50}, {600, 100}}},
+    {"a check box of 16 words wrapping in its frame, an option below the frame",
+     [] { return frameAroundAWrappingCheckBox(1); },
+     {Print96, {96, 50}, {600, 100}}},
+    {"a check box of 16 words wrapping in three nested frames",
+     [] { return frameAroundAWrappingCheckBox(3); },
+     {Print96, {96, 50}}},
+    {"six-point labels beside and below the box of a 3000-row flexible grid",
+     [] { return sixPointLabelsBesideAGrid(3000); },
+     {Print96}},
+    {"a column of labels beside and below the box of a list box of 1500 entries",
+     [] { return labelsBesideAndBelowAListBox(1500); },
+     {Print96}},
 };
 
 // Seeds whose forms hold, between them, every kind of control and

@@ -378,6 +378,14 @@ private:
         const Form::Box x = relationBox(a, b), y = relationBox(b, a);
         return std::min(x.right, y.right) - std::max(x.left, y.left) > Touching;
     }
+    // Where they print, a scroll area's content shares columns by its own
+    // boxes too.
+    bool printColumns(int a, int b) const
+    {
+        const Form::Box x = m_form.formBox(a), y = m_form.formBox(b);
+        return sameColumns(a, b) ||
+               std::min(x.right, y.right) - std::max(x.left, y.left) > Touching;
+    }
     // `b` stands below `a` in its columns.
     bool above(int a, int b) const
     {
@@ -511,12 +519,13 @@ private:
     }
 
     // Whether `index` stands below the box of a control that prints over
-    // pages (in any columns): it follows that one's end.
+    // pages in its columns: it follows that one's end.
     bool belowOverPages(int index) const
     {
         for (int a = 0; a < m_form.controls.size(); ++a) {
             if (a != index && m_extent[a].words > 0 &&
                 m_extent[a].lastPage != m_extent[a].firstPage && !contains(a, index) &&
+                printColumns(a, index) &&
                 m_form.formBox(index).top >= m_form.formBox(a).bottom - Touching)
                 return true;
         }
@@ -762,9 +771,10 @@ private:
         }
     }
 
-    // Beside a control that prints over pages, one that does not fit its
-    // page starts the next in its own columns: no later than the page after
-    // the end of what stands above it there, or above a control of its row.
+    // Beside a control that prints over pages, or below its box outside
+    // its columns, one that does not fit its page starts the next in its
+    // own columns: no later than the page after the end of what stands
+    // above it there, or above a control of its row.
     void notTooLate(int b)
     {
         const Extent& y = m_extent[b];
@@ -774,15 +784,17 @@ private:
             const Form::Box boxG = relationBox(g, b), boxB = relationBox(b, g);
             if (g != b && e.words > 0 && e.lastPage > e.firstPage + 1 && !sameColumns(g, b) &&
                 !contains(g, b) && !contains(b, g) && boxG.top <= boxB.top &&
-                boxB.top < boxG.bottom - Touching && y.firstPage > e.firstPage)
+                y.firstPage > e.firstPage)
                 beside = g;
         }
         if (beside < 0)
             return;
+        // Its row: what stands level with it, within its first line.
+        const double rowTwips = std::max(3.0 * 15, y.first.box.height() / m_job.px(1));
         int latest = -1;
         for (int c = 0; c < m_form.controls.size(); ++c) {
             if (c != b && (sameColumns(b, c) ||
-                           std::abs(m_form.formBox(c).top - m_form.formBox(b).top) > 3 * 15))
+                           std::abs(m_form.formBox(c).top - m_form.formBox(b).top) > rowTwips))
                 continue;
             if (belowOverPages(c))
                 return;
@@ -817,6 +829,23 @@ private:
                       .arg(y.firstPage)
                       .arg(y.firstTop - lowest - room(b), 0, 'f', 1)
                       .arg(anchor));
+    }
+    // Where a frame's box ends to hold its children's words on its first
+    // page, with the room the form leaves below each; -1 for no frame.
+    double heldEnd(int frame) const
+    {
+        const Extent& f = m_extent[frame];
+        if (m_form.controls[frame].kind != Kind::Frame || f.words == 0)
+            return -1;
+        double end = -1;
+        for (int d = 0; d < m_form.controls.size(); ++d) {
+            const Extent& e = m_extent[d];
+            if (e.words > 0 && contains(frame, d) && e.lastPage == f.firstPage)
+                end = std::max(end,
+                               e.lastBottom + m_job.px(std::max(0, m_form.formBox(frame).bottom -
+                                                                       m_form.formBox(d).bottom)));
+        }
+        return end;
     }
     // Whether nothing but `asking` holds `a` lower than it prints.
     bool placedFreely(int a, int asking) const
@@ -854,8 +883,9 @@ private:
                 // last row.
                 const double rows = isGridLike(m_form.controls[a].kind) ? 3 : 1;
                 const double trail = isGridLike(m_form.controls[a].kind) ? m_job.px(300) : 0;
-                const double end = std::max(x.lastBottom + rows * x.first.box.height() + trail,
-                                            x.firstTop + m_job.px(boxA.bottom - boxA.top));
+                const double end =
+                    std::max({x.lastBottom + rows * x.first.box.height() + trail,
+                              x.firstTop + m_job.px(boxA.bottom - boxA.top), heldEnd(a)});
                 bound = end + m_job.px(std::max(0, boxB.top - boxA.bottom));
             } else if ((!sameColumns(a, b) || std::abs(boxB.top - boxA.top) <= 3 * 15) &&
                        boxA.top - 3 * 15 <= boxB.top && boxB.top < boxA.bottom - Touching) {
@@ -903,7 +933,9 @@ private:
 
 QStringList checkPrint(const Form& form, const Printed& printed)
 {
-    return PrintCheck(form, printed).run();
+    QStringList faults = PrintCheck(form, printed).run();
+    faults << checkFrames(form, printed);
+    return faults;
 }
 
 } // namespace FormCheck

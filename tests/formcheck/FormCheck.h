@@ -47,6 +47,8 @@ QList<QImage> preview(const Form& form, const Job& job);
 
 // The faults of one print.
 QStringList checkPrint(const Form& form, const Printed& printed);
+// The faults of a print's frames, judged by their children (in checkPrint).
+QStringList checkFrames(const Form& form, const Printed& printed);
 // The faults of a preview (its pages at `previewDpi`) against the print of
 // the same job.
 QStringList checkPreview(const Form& form, const Printed& print, const QList<QImage>& pages,
