@@ -96,9 +96,15 @@ private:
         capW = std::max(capW, int(std::ceil(captionTwips / ptp + 3 - 2 * pps)));
         if (exactWidth - 1 < capW)
             capW = nearest(exactWidth - 4);
-        DrawShapeOnPrinter(job, left, nearest(capH / 2.3 + y - 1), nearest(exactWidth - 1),
-                           nearest(std::fabs((heightTwips / ptp - capH / 2.2) * scale)) + growth, 0,
-                           Grey, 0, Grey, 1, 2, 1, 0);
+        const int borderTop = nearest(capH / 2.3 + y - 1);
+        int borderHeight = nearest(std::fabs((heightTwips / ptp - capH / 2.2) * scale)) + growth;
+        // Zoomed out, the border ends a little below the box; a frame grown
+        // to hold its children keeps it inside the box, which may end at
+        // the footer's text.
+        if (growth > 0)
+            borderHeight = std::min(borderHeight, y - 1 + h - borderTop);
+        DrawShapeOnPrinter(job, left, borderTop, nearest(exactWidth - 1), borderHeight, 0, Grey, 0,
+                           Grey, 1, 2, 1, 0);
         job.printerDC().setTextColor(fore);
         job.printerDC().setBkColor(back);
         shared.CellFillColor = back;

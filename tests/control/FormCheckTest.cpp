@@ -497,6 +497,9 @@ const Fault Faults[] = {
     {"a column of labels beside and below the box of a list box of 1500 entries",
      [] { return labelsBesideAndBelowAListBox(1500); },
      {Print96}},
+    {"a frame grown to the page foot below a data grid and list boxes, at Zoom 50",
+     [] { return generate(63); },
+     {{96, 50}}},
 };
 
 // Seeds whose forms hold, between them, every kind of control and

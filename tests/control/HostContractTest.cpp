@@ -463,3 +463,35 @@ TEST_F(HostContract, AControlDeletedInBeforePrintIsNotReadAgain)
         endHost();
     }
 }
+
+TEST_F(HostContract, AFormClosedWithoutBeingDeletedIsStillPrintedWhole)
+{
+    // The form does not delete itself on close: closing only hides it, and
+    // the job prints it to its end, in print and preview alike.
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "preview" : "print");
+        startHost();
+        ThreePageForm::addTo(m_form.get());
+        addControl();
+        countAfterPrints();
+        QWidget* form = m_form.get();
+        onPage(2, [form] { form->close(); });
+        EXPECT_TRUE(runJob(preview));
+        EXPECT_FALSE(form->isVisible());
+        if (preview) {
+            ASSERT_EQ(SharedState::get().PreviewPages.size(), 3u);
+            EXPECT_TRUE(JobWindows::PreviewShown());
+        } else {
+            const QList<QStringList> pages = printedPages();
+            ASSERT_EQ(pages.size(), 3);
+            for (int page = 0; page < 3; ++page)
+                EXPECT_TRUE(pages[page].contains(QString::fromLatin1(ThreePageForm::Texts[page])))
+                    << page;
+            EXPECT_EQ(recorder().endedDocuments(), 1);
+        }
+        EXPECT_EQ(m_afterPrints, 1);
+        EXPECT_TRUE(m_dialogs.messages().isEmpty());
+        m_control->ClosePreviewForms();
+        endHost();
+    }
+}
