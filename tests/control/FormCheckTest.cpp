@@ -14,27 +14,13 @@ using namespace FormCheck;
 
 namespace {
 
-Control box(Kind kind, int left, int top, int width, int height, int words, int parent = -1)
-{
-    Control c;
-    c.kind = kind;
-    c.parent = parent;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.words = words;
-    c.columns = isGridLike(kind) ? 3 : 1;
-    return c;
-}
-
 // A label of `words` words made after a many-line box of `lines` lines
 // that starts level with it.
 Form besideAManyLineBox(int lines)
 {
     Form form;
-    form.add(box(Kind::ManyLines, 300, 600, 4000, 3000, lines));
-    form.add(box(Kind::Label, 4800, 600, 3000, 285, 2));
+    form.add(placed(Kind::ManyLines, 300, 600, 4000, 3000, lines));
+    form.add(placed(Kind::Label, 4800, 600, 3000, 285, 2));
     return form;
 }
 
@@ -44,14 +30,14 @@ Form scrollArea(bool rightToLeft)
 {
     Form form;
     form.rightToLeft = rightToLeft;
-    Control area = box(Kind::ScrollArea, 300, 600, 6000, 1500, 0);
+    Control area = placed(Kind::ScrollArea, 300, 600, 6000, 1500, 0);
     area.contentWidth = rightToLeft ? 12000 : 6000;
     area.contentHeight = 6000;
     const int a = form.add(area);
-    form.add(box(Kind::Label, 120, 120, 3000, 285, 2, a));
-    form.add(box(Kind::Label, 120, 4500, 3000, 285, 2, a));
+    form.add(placed(Kind::Label, 120, 120, 3000, 285, 2, a));
+    form.add(placed(Kind::Label, 120, 4500, 3000, 285, 2, a));
     // Where the second label stands unscrolled, on the form.
-    form.add(box(Kind::Label, 300, 5100, 3000, 285, 2));
+    form.add(placed(Kind::Label, 300, 5100, 3000, 285, 2));
     return form;
 }
 
@@ -59,8 +45,8 @@ Form scrollArea(bool rightToLeft)
 Form captionAtTheFoot(bool captionFirst)
 {
     Form form;
-    const Control caption = box(Kind::Label, 300, 14300, 1500, 285, 1);
-    const Control wrapping = box(Kind::Label, 1900, 14300, 2000, 285, 24);
+    const Control caption = placed(Kind::Label, 300, 14300, 1500, 285, 1);
+    const Control wrapping = placed(Kind::Label, 1900, 14300, 2000, 285, 24);
     form.add(captionFirst ? caption : wrapping);
     form.add(captionFirst ? wrapping : caption);
     return form;
@@ -70,10 +56,10 @@ Form captionAtTheFoot(bool captionFirst)
 Form besideAGrid(Kind grid, int rows, int height)
 {
     Form form;
-    form.add(box(Kind::Label, 6000, 1200, 3000, 285, 2));
-    Control g = box(grid, 300, 1650, 4500, height, rows);
+    form.add(placed(Kind::Label, 6000, 1200, 3000, 285, 2));
+    Control g = placed(grid, 300, 1650, 4500, height, rows);
     form.add(g);
-    form.add(box(Kind::Label, 6000, 1650, 3000, 285, 2));
+    form.add(placed(Kind::Label, 6000, 1650, 3000, 285, 2));
     return form;
 }
 
@@ -82,11 +68,11 @@ Form besideAGrid(Kind grid, int rows, int height)
 Form autosizedLabelBesideALabel(int words)
 {
     Form form;
-    Control label = box(Kind::Label, 300, 600, 2083, 314, words);
+    Control label = placed(Kind::Label, 300, 600, 2083, 314, words);
     label.fontSize = 10;
     label.autoSize = true;
     form.add(label);
-    Control beside = box(Kind::Label, 2398, 600, 2406, 247, 26);
+    Control beside = placed(Kind::Label, 2398, 600, 2406, 247, 26);
     beside.fontSize = 10;
     form.add(beside);
     return form;
@@ -96,9 +82,9 @@ Form autosizedLabelBesideALabel(int words)
 Form labelsBesideALongGrid(int rows, int labels)
 {
     Form form;
-    form.add(box(Kind::FlexGrid, 300, 600, 4500, 240 * labels + 300, rows));
+    form.add(placed(Kind::FlexGrid, 300, 600, 4500, 240 * labels + 300, rows));
     for (int k = 0; k < labels; ++k)
-        form.add(box(Kind::Label, 5200, 600 + 240 * k, 1500, 200, 1));
+        form.add(placed(Kind::Label, 5200, 600 + 240 * k, 1500, 200, 1));
     return form;
 }
 
@@ -109,11 +95,11 @@ const Job Print96{96, 100};
 Form wrappedChildrenAtTheFoot()
 {
     Form form;
-    const int frame = form.add(box(Kind::Frame, 300, 12600, 4000, 4400, 1));
-    form.add(box(Kind::OptionButton, 120, 300, 1800, 300, 14, frame));
-    form.add(box(Kind::CheckBox, 120, 700, 1800, 300, 14, frame));
-    form.add(box(Kind::Label, 120, 3428, 3000, 391, 2, frame));
-    form.add(box(Kind::Label, 120, 3883, 3000, 391, 2, frame));
+    const int frame = form.add(placed(Kind::Frame, 300, 12600, 4000, 4400, 1));
+    form.add(placed(Kind::OptionButton, 120, 300, 1800, 300, 14, frame));
+    form.add(placed(Kind::CheckBox, 120, 700, 1800, 300, 14, frame));
+    form.add(placed(Kind::Label, 120, 3428, 3000, 391, 2, frame));
+    form.add(placed(Kind::Label, 120, 3883, 3000, 391, 2, frame));
     return form;
 }
 
@@ -123,11 +109,11 @@ Form wrappedChildrenAtTheFoot()
 Form wrappedChildrenOverThePageFoot()
 {
     Form form;
-    const int frame = form.add(box(Kind::Frame, 300, 600, 4000, 14400, 1));
-    form.add(box(Kind::OptionButton, 120, 10400, 1800, 300, 14, frame));
-    form.add(box(Kind::CheckBox, 120, 11100, 1800, 300, 14, frame));
-    form.add(box(Kind::Label, 120, 12928, 3000, 391, 2, frame));
-    form.add(box(Kind::Label, 120, 13383, 3000, 391, 2, frame));
+    const int frame = form.add(placed(Kind::Frame, 300, 600, 4000, 14400, 1));
+    form.add(placed(Kind::OptionButton, 120, 10400, 1800, 300, 14, frame));
+    form.add(placed(Kind::CheckBox, 120, 11100, 1800, 300, 14, frame));
+    form.add(placed(Kind::Label, 120, 12928, 3000, 391, 2, frame));
+    form.add(placed(Kind::Label, 120, 13383, 3000, 391, 2, frame));
     return form;
 }
 
@@ -139,12 +125,12 @@ Form frameAroundAWrappingCheckBox(int depth)
     int parent = -1;
     int width = 4000;
     for (int level = 0; level < depth; ++level) {
-        parent = form.add(box(Kind::Frame, parent < 0 ? 300 : 150, parent < 0 ? 1000 : 350, width,
+        parent = form.add(placed(Kind::Frame, parent < 0 ? 300 : 150, parent < 0 ? 1000 : 350, width,
                               600 + 400 * (depth - level), 1, parent));
         width -= 300;
     }
-    form.add(box(Kind::CheckBox, 120, 300, 1500, 272, 16, parent));
-    form.add(box(Kind::OptionButton, 2400, 1000 + 600 + 400 * depth + 150, 1500, 300, 2));
+    form.add(placed(Kind::CheckBox, 120, 300, 1500, 272, 16, parent));
+    form.add(placed(Kind::OptionButton, 2400, 1000 + 600 + 400 * depth + 150, 1500, 300, 2));
     return form;
 }
 
@@ -153,10 +139,10 @@ Form frameAroundAWrappingCheckBox(int depth)
 Form sixPointLabelsBesideAGrid(int rows)
 {
     Form form;
-    form.add(box(Kind::FlexGrid, 300, 300, 3300, 13000, rows));
+    form.add(placed(Kind::FlexGrid, 300, 300, 3300, 13000, rows));
     for (int r = 0; r < 70; ++r) {
         for (int c = 0; c < 8; ++c) {
-            Control label = box(Kind::Label, 3800 + 950 * c, 300 + 205 * r, 900, 200, 1);
+            Control label = placed(Kind::Label, 3800 + 950 * c, 300 + 205 * r, 900, 200, 1);
             label.fontSize = 6;
             form.add(label);
         }
@@ -168,9 +154,9 @@ Form sixPointLabelsBesideAGrid(int rows)
 Form labelsBesideAndBelowAListBox(int entries)
 {
     Form form;
-    form.add(box(Kind::ListBox, 300, 300, 3000, 6000, entries));
+    form.add(placed(Kind::ListBox, 300, 300, 3000, 6000, entries));
     for (int r = 0; r < 30; ++r)
-        form.add(box(Kind::Label, 3600, 300 + 300 * r, 1500, 250, 1));
+        form.add(placed(Kind::Label, 3600, 300 + 300 * r, 1500, 250, 1));
     return form;
 }
 
@@ -191,7 +177,7 @@ const Fault Faults[] = {
     {"a label of 400 words, taller than a page",
      [] {
          Form form;
-         Control label = box(Kind::Label, 300, 3000, 1500, 285, 400);
+         Control label = placed(Kind::Label, 300, 3000, 1500, 285, 400);
          form.add(label);
          return form;
      },
@@ -199,14 +185,14 @@ const Fault Faults[] = {
     {"a list box about a page high",
      [] {
          Form form;
-         form.add(box(Kind::ListBox, 300, 600, 3000, 12000, 50));
+         form.add(placed(Kind::ListBox, 300, 600, 3000, 12000, 50));
          return form;
      },
      {Print96}},
     {"a list box of 120 entries, 15400 twips high",
      [] {
          Form form;
-         form.add(box(Kind::ListBox, 300, 600, 3000, 15400, 120));
+         form.add(placed(Kind::ListBox, 300, 600, 3000, 15400, 120));
          return form;
      },
      {Print96, {600, 100}}},
@@ -216,8 +202,8 @@ const Fault Faults[] = {
     {"a label whose box overlaps a wrapping label's by 15 twips",
      [] {
          Form form;
-         form.add(box(Kind::Label, 300, 600, 2000, 285, 20));
-         form.add(box(Kind::Label, 300, 870, 2000, 285, 2));
+         form.add(placed(Kind::Label, 300, 600, 2000, 285, 20));
+         form.add(placed(Kind::Label, 300, 870, 2000, 285, 2));
          return form;
      },
      {Print96, {600, 100}}},
@@ -230,8 +216,8 @@ const Fault Faults[] = {
     {"a list box of 30 entries 2400 twips wide with a label beside it",
      [] {
          Form form;
-         form.add(box(Kind::ListBox, 300, 600, 2400, 1800, 30));
-         form.add(box(Kind::Label, 2900, 900, 2500, 285, 2));
+         form.add(placed(Kind::ListBox, 300, 600, 2400, 1800, 30));
+         form.add(placed(Kind::Label, 2900, 900, 2500, 285, 2));
          return form;
      },
      {Print96}},
@@ -247,20 +233,20 @@ const Fault Faults[] = {
     {"a many-line box and a list box over pages in one row, a label beside them",
      [] {
          Form form;
-         form.add(box(Kind::ManyLines, 300, 600, 2200, 1700, 100));
-         form.add(box(Kind::ListBox, 2600, 615, 2400, 7000, 100));
-         form.add(box(Kind::Label, 5200, 600, 2000, 350, 25));
+         form.add(placed(Kind::ManyLines, 300, 600, 2200, 1700, 100));
+         form.add(placed(Kind::ListBox, 2600, 615, 2400, 7000, 100));
+         form.add(placed(Kind::Label, 5200, 600, 2000, 350, 25));
          return form;
      },
      {Print96, {600, 50}}},
     {"a frame of check boxes beside a label taller than a page, a label below that",
      [] {
          Form form;
-         const int frame = form.add(box(Kind::Frame, 300, 1700, 2400, 1800, 1));
+         const int frame = form.add(placed(Kind::Frame, 300, 1700, 2400, 1800, 1));
          for (int k = 0; k < 3; ++k)
-             form.add(box(Kind::CheckBox, 120, 300 + 400 * k, 2000, 300, 2, frame));
-         form.add(box(Kind::Label, 3000, 1800, 1900, 200, 420));
-         form.add(box(Kind::Label, 3000, 2010, 1900, 400, 1));
+             form.add(placed(Kind::CheckBox, 120, 300 + 400 * k, 2000, 300, 2, frame));
+         form.add(placed(Kind::Label, 3000, 1800, 1900, 200, 420));
+         form.add(placed(Kind::Label, 3000, 2010, 1900, 400, 1));
          return form;
      },
      {Print96}},
@@ -268,42 +254,42 @@ const Fault Faults[] = {
      [] {
          Form form;
          form.rightToLeft = true;
-         form.add(box(Kind::FlexGrid, 300, 600, 3000, 1500, 6));
-         form.add(box(Kind::Label, 6000, 600, 3000, 285, 2));
-         form.add(box(Kind::DataGrid, 300, 3000, 3000, 1500, 6));
-         form.add(box(Kind::Label, 6000, 3000, 3000, 285, 2));
+         form.add(placed(Kind::FlexGrid, 300, 600, 3000, 1500, 6));
+         form.add(placed(Kind::Label, 6000, 600, 3000, 285, 2));
+         form.add(placed(Kind::DataGrid, 300, 3000, 3000, 1500, 6));
+         form.add(placed(Kind::Label, 6000, 3000, 3000, 285, 2));
          return form;
      },
      {Print96, {600, 50}}},
     {"a scroll area's label lower than a wrapping label's box beside the area",
      [] {
          Form form;
-         form.add(box(Kind::Label, 300, 600, 3000, 285, 40));
-         Control area = box(Kind::ScrollArea, 4000, 600, 4000, 2400, 0);
+         form.add(placed(Kind::Label, 300, 600, 3000, 285, 40));
+         Control area = placed(Kind::ScrollArea, 4000, 600, 4000, 2400, 0);
          area.contentHeight = 2400;
          const int a = form.add(area);
-         form.add(box(Kind::Label, 120, 120, 3000, 285, 2, a));
-         form.add(box(Kind::Label, 120, 1200, 3000, 285, 2, a));
+         form.add(placed(Kind::Label, 120, 120, 3000, 285, 2, a));
+         form.add(placed(Kind::Label, 120, 1200, 3000, 285, 2, a));
          return form;
      },
      {Print96}},
     {"a label, a frame and a label starting a page together",
      [] {
          Form form;
-         form.add(box(Kind::Label, 300, 14500, 3000, 340, 2));
-         const int frame = form.add(box(Kind::Frame, 4000, 14500, 3000, 1500, 1));
-         form.add(box(Kind::CheckBox, 120, 300, 2500, 300, 2, frame));
-         form.add(box(Kind::Label, 7500, 14530, 3000, 340, 2));
+         form.add(placed(Kind::Label, 300, 14500, 3000, 340, 2));
+         const int frame = form.add(placed(Kind::Frame, 4000, 14500, 3000, 1500, 1));
+         form.add(placed(Kind::CheckBox, 120, 300, 2500, 300, 2, frame));
+         form.add(placed(Kind::Label, 7500, 14530, 3000, 340, 2));
          return form;
      },
      {Print96, {96, 50}}},
     {"a label below a data grid of 5 records in 2 columns",
      [] {
          Form form;
-         Control grid = box(Kind::DataGrid, 160, 638, 4971, 962, 5);
+         Control grid = placed(Kind::DataGrid, 160, 638, 4971, 962, 5);
          grid.columns = 2;
          form.add(grid);
-         form.add(box(Kind::Label, 189, 2093, 4000, 400, 2));
+         form.add(placed(Kind::Label, 189, 2093, 4000, 400, 2));
          return form;
      },
      {Print96, {96, 50}}},
@@ -312,15 +298,15 @@ const Fault Faults[] = {
     {"an autosized label and a list view, each close left of another control, at Zoom 50",
      [] {
          Form form;
-         Control label = box(Kind::Label, 179, 600, 2208, 353, 19);
+         Control label = placed(Kind::Label, 179, 600, 2208, 353, 19);
          label.fontSize = 9;
          label.autoSize = true;
          form.add(label);
-         form.add(box(Kind::Label, 2556, 600, 2382, 248, 2));
-         Control list = box(Kind::ListView, 3594, 2400, 3484, 3048, 5);
+         form.add(placed(Kind::Label, 2556, 600, 2382, 248, 2));
+         Control list = placed(Kind::ListView, 3594, 2400, 3484, 3048, 5);
          list.columns = 2;
          form.add(list);
-         Control text = box(Kind::TextBox, 7123, 2399, 3234, 320, 1);
+         Control text = placed(Kind::TextBox, 7123, 2399, 3234, 320, 1);
          text.fontSize = 9;
          form.add(text);
          return form;
@@ -329,10 +315,10 @@ const Fault Faults[] = {
     {"a label below a data grid of 8 records at Zoom 50",
      [] {
          Form form;
-         Control grid = box(Kind::DataGrid, 3450, 600, 3233, 1947, 8);
+         Control grid = placed(Kind::DataGrid, 3450, 600, 3233, 1947, 8);
          grid.columns = 2;
          form.add(grid);
-         Control label = box(Kind::Label, 146, 2622, 10078, 474, 33);
+         Control label = placed(Kind::Label, 146, 2622, 10078, 474, 33);
          label.fontSize = 11;
          label.autoSize = true;
          form.add(label);
@@ -349,19 +335,19 @@ const Fault Faults[] = {
      [] {
          Form form;
          form.rightToLeft = true;
-         const int frame = form.add(box(Kind::Frame, 150, 600, 3285, 1645, 2));
-         form.add(box(Kind::Label, 120, 300, 1139, 402, 1, frame));
-         form.add(box(Kind::Label, 3448, 591, 3203, 588, 4));
+         const int frame = form.add(placed(Kind::Frame, 150, 600, 3285, 1645, 2));
+         form.add(placed(Kind::Label, 120, 300, 1139, 402, 1, frame));
+         form.add(placed(Kind::Label, 3448, 591, 3203, 588, 4));
          return form;
      },
      {{96, 50}, {600, 50}}},
     {"six-point labels in rows beside a long grid's top, more rows than a page holds",
      [] {
          Form form;
-         form.add(box(Kind::FlexGrid, 300, 300, 3000, 14500, 120));
+         form.add(placed(Kind::FlexGrid, 300, 300, 3000, 14500, 120));
          for (int row = 0; row < 70; ++row) {
              for (int col = 0; col < 2; ++col) {
-                 Control label = box(Kind::Label, 3600 + 1500 * col, 300 + 205 * row, 1400, 200, 1);
+                 Control label = placed(Kind::Label, 3600 + 1500 * col, 300 + 205 * row, 1400, 200, 1);
                  label.fontSize = 6;
                  form.add(label);
              }
@@ -372,21 +358,21 @@ const Fault Faults[] = {
     {"a short grid beside a long grid, which it follows, and a label level with both",
      [] {
          Form form;
-         form.add(box(Kind::FlexGrid, 300, 600, 3000, 1800, 90));
-         form.add(box(Kind::FlexGrid, 3400, 600, 2800, 1500, 3));
-         form.add(box(Kind::Label, 6600, 600, 3000, 285, 2));
+         form.add(placed(Kind::FlexGrid, 300, 600, 3000, 1800, 90));
+         form.add(placed(Kind::FlexGrid, 3400, 600, 2800, 1500, 3));
+         form.add(placed(Kind::Label, 6600, 600, 3000, 285, 2));
          return form;
      },
      {Print96, {600, 100}}},
     {"many-line boxes of one-word lines beside a long grid and beside each other",
      [] {
          Form form;
-         form.add(box(Kind::FlexGrid, 300, 300, 3300, 13000, 200));
+         form.add(placed(Kind::FlexGrid, 300, 300, 3300, 13000, 200));
          // One-word lines that just fit their boxes.
-         Control first = box(Kind::ManyLines, 3800, 3000, 1200, 400, 12);
+         Control first = placed(Kind::ManyLines, 3800, 3000, 1200, 400, 12);
          first.fontSize = 13;
          form.add(first);
-         Control other = box(Kind::ManyLines, 5300, 300, 1200, 400, 30);
+         Control other = placed(Kind::ManyLines, 5300, 300, 1200, 400, 30);
          other.fontSize = 13;
          form.add(other);
          return form;
@@ -395,10 +381,10 @@ const Fault Faults[] = {
     {"list-box and list-view entries of several lines",
      [] {
          Form form;
-         Control list = box(Kind::ListBox, 300, 600, 1500, 3000, 12);
+         Control list = placed(Kind::ListBox, 300, 600, 1500, 3000, 12);
          list.wordsPerLine = 3;
          form.add(list);
-         Control view = box(Kind::ListView, 2400, 600, 4500, 3000, 12);
+         Control view = placed(Kind::ListView, 2400, 600, 4500, 3000, 12);
          view.wordsPerLine = 3;
          form.add(view);
          return form;
@@ -407,75 +393,75 @@ const Fault Faults[] = {
     {"a many-line box just below a list box about a page high, a data grid level with the list",
      [] {
          Form form;
-         form.add(box(Kind::DataGrid, 300, 19632, 4000, 3000, 60));
-         form.add(box(Kind::ListBox, 7677, 19632, 3017, 12199, 56));
-         form.add(box(Kind::ManyLines, 7677, 19632 + 12199 + 31, 3017, 500, 2));
+         form.add(placed(Kind::DataGrid, 300, 19632, 4000, 3000, 60));
+         form.add(placed(Kind::ListBox, 7677, 19632, 3017, 12199, 56));
+         form.add(placed(Kind::ManyLines, 7677, 19632 + 12199 + 31, 3017, 500, 2));
          return form;
      },
      {Print96, {600, 100}}},
     {"a frame of check boxes crossing the foot",
      [] {
          Form form;
-         const int frame = form.add(box(Kind::Frame, 300, 13600, 4000, 1800, 1));
+         const int frame = form.add(placed(Kind::Frame, 300, 13600, 4000, 1800, 1));
          for (int k = 0; k < 4; ++k)
-             form.add(box(Kind::CheckBox, 200, 300 + 350 * k, 3000, 300, 2, frame));
+             form.add(placed(Kind::CheckBox, 200, 300 + 350 * k, 3000, 300, 2, frame));
          return form;
      },
      {Print96}},
     {"a frame whose box ends at the foot, a wrapping label above its other children",
      [] {
          Form form;
-         const int frame = form.add(box(Kind::Frame, 300, 12900, 6000, 1650, 1));
-         form.add(box(Kind::Label, 200, 300, 5500, 285, 40, frame));
+         const int frame = form.add(placed(Kind::Frame, 300, 12900, 6000, 1650, 1));
+         form.add(placed(Kind::Label, 200, 300, 5500, 285, 40, frame));
          for (int k = 1; k < 4; ++k)
-             form.add(box(Kind::Label, 200, 300 + 350 * k, 5000, 285, 2, frame));
+             form.add(placed(Kind::Label, 200, 300 + 350 * k, 5000, 285, 2, frame));
          return form;
      },
      {Print96, {600, 100}}},
     {"a frame crossing the foot far below a label",
      [] {
          Form form;
-         form.add(box(Kind::Label, 300, 600, 3000, 285, 2));
-         const int frame = form.add(box(Kind::Frame, 300, 13650, 4000, 1650, 1));
-         form.add(box(Kind::CheckBox, 200, 400, 3000, 300, 2, frame));
+         form.add(placed(Kind::Label, 300, 600, 3000, 285, 2));
+         const int frame = form.add(placed(Kind::Frame, 300, 13650, 4000, 1650, 1));
+         form.add(placed(Kind::CheckBox, 200, 400, 3000, 300, 2, frame));
          return form;
      },
      {Print96, {600, 100}}},
     {"a frame at the foot holding a long label and one below it, a long list beside it",
      [] {
          Form form;
-         const int frame = form.add(box(Kind::Frame, 300, 14000, 4500, 1500, 1));
-         Control grown = box(Kind::Label, 150, 300, 1400, 400, 60, frame);
+         const int frame = form.add(placed(Kind::Frame, 300, 14000, 4500, 1500, 1));
+         Control grown = placed(Kind::Label, 150, 300, 1400, 400, 60, frame);
          grown.fontSize = 14;
          form.add(grown);
-         form.add(box(Kind::Label, 150, 1000, 1400, 285, 2, frame));
-         form.add(box(Kind::ListBox, 5200, 14000, 3000, 1500, 88));
+         form.add(placed(Kind::Label, 150, 1000, 1400, 285, 2, frame));
+         form.add(placed(Kind::ListBox, 5200, 14000, 3000, 1500, 88));
          return form;
      },
      {Print96, {600, 100}}},
     {"a frame beside a label of three pages, a label in it longer than a page, one below that",
      [] {
          Form form;
-         const int frame = form.add(box(Kind::Frame, 4000, 1000, 4500, 2000, 1));
-         form.add(box(Kind::Label, 300, 1010, 1500, 285, 400));
-         Control grown = box(Kind::Label, 150, 300, 1400, 400, 45, frame);
+         const int frame = form.add(placed(Kind::Frame, 4000, 1000, 4500, 2000, 1));
+         form.add(placed(Kind::Label, 300, 1010, 1500, 285, 400));
+         Control grown = placed(Kind::Label, 150, 300, 1400, 400, 45, frame);
          grown.fontSize = 18;
          form.add(grown);
-         form.add(box(Kind::Label, 150, 1000, 1400, 285, 2, frame));
+         form.add(placed(Kind::Label, 150, 1000, 1400, 285, 2, frame));
          return form;
      },
      {Print96, {600, 100}}},
     {"a frame beside a group whose long label sends the label below it to the next page",
      [] {
          Form form;
-         const int group = form.add(box(Kind::GroupBox, 375, 11000, 4485, 1752, 0));
-         Control grown = box(Kind::Label, 2240, 590, 1756, 462, 33, group);
+         const int group = form.add(placed(Kind::GroupBox, 375, 11000, 4485, 1752, 0));
+         Control grown = placed(Kind::Label, 2240, 590, 1756, 462, 33, group);
          grown.fontSize = 16;
          form.add(grown);
-         form.add(box(Kind::Label, 120, 602, 1676, 302, 1, group));
-         const int frame = form.add(box(Kind::Frame, 5355, 11000, 5235, 1984, 1));
-         form.add(box(Kind::Label, 120, 300, 1264, 499, 1, frame));
-         form.add(box(Kind::Label, 120, 1206, 2139, 318, 2, frame));
+         form.add(placed(Kind::Label, 120, 602, 1676, 302, 1, group));
+         const int frame = form.add(placed(Kind::Frame, 5355, 11000, 5235, 1984, 1));
+         form.add(placed(Kind::Label, 120, 300, 1264, 499, 1, frame));
+         form.add(placed(Kind::Label, 120, 1206, 2139, 318, 2, frame));
          return form;
      },
      {Print96, {600, 100}}},
@@ -546,9 +532,9 @@ TEST_F(FormChecker, PlainFormsPrintClean)
     Form form;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 3; ++col)
-            form.add(box(Kind::Label, 300 + 3300 * col, 600 + 500 * row, 3000, 400, 2));
-    form.add(box(Kind::TextBox, 300, 2700, 3000, 315, 2));
-    form.add(box(Kind::TextBox, 3600, 2700, 3000, 315, 2));
+            form.add(placed(Kind::Label, 300 + 3300 * col, 600 + 500 * row, 3000, 400, 2));
+    form.add(placed(Kind::TextBox, 300, 2700, 3000, 315, 2));
+    form.add(placed(Kind::TextBox, 3600, 2700, 3000, 315, 2));
     const QStringList faults = checkAll(form, allJobs());
     EXPECT_TRUE(faults.isEmpty()) << report(form, faults);
 }

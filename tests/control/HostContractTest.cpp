@@ -84,21 +84,6 @@ protected:
         m_control->setToPage(0);
     }
 
-    QList<QStringList> printedPages()
-    {
-        QList<QStringList> pages;
-        const int document = int(recorder().pagesPerDocument().size());
-        for (const RecordingPrinter::DcCall& call : recorder().dcCalls()) {
-            if (call.document != document || call.call.op != QStringLiteral("DrawText") ||
-                call.call.text.isEmpty())
-                continue;
-            while (pages.size() < call.page)
-                pages << QStringList();
-            pages[call.page - 1] << call.call.text;
-        }
-        return pages;
-    }
-
     static QList<QImage> previewImages()
     {
         QList<QImage> images;
@@ -144,7 +129,7 @@ TEST_F(HostContract, AControlDeletedWhileTheJobRunsIsLeftOutInPrintAndPreviewAli
             if (c.preview)
                 (withLabel ? withShown : withoutShown) = previewImages();
             else if (!withLabel)
-                withoutPrinted = printedPages();
+                withoutPrinted = printedTextPages();
             endHost();
         }
 
@@ -166,7 +151,7 @@ TEST_F(HostContract, AControlDeletedWhileTheJobRunsIsLeftOutInPrintAndPreviewAli
         } else {
             EXPECT_EQ(recorder().endedDocuments(), 1);
             EXPECT_EQ(recorder().killedDocuments(), 0);
-            const QList<QStringList> printed = printedPages();
+            const QList<QStringList> printed = printedTextPages();
             EXPECT_EQ(printed, withoutPrinted);
             ASSERT_FALSE(printed.isEmpty());
             EXPECT_TRUE(printed.last().contains(QStringLiteral("Row %1").arg(Rows - 1)));
@@ -389,7 +374,7 @@ TEST_F(HostContract, APrintAfterAStoppedPreviewHoldsEveryPage)
     ThreePageForm::addTo(m_form.get());
     addControl();
     ASSERT_TRUE(m_control->LVPrint());
-    const QList<QStringList> whole = printedPages();
+    const QList<QStringList> whole = printedTextPages();
     ASSERT_EQ(whole.size(), 3);
 
     bool stop = true;
@@ -401,7 +386,7 @@ TEST_F(HostContract, APrintAfterAStoppedPreviewHoldsEveryPage)
     stop = false;
     ASSERT_TRUE(m_control->LVPrint());
     EXPECT_EQ(recorder().endedDocuments(), 2);
-    EXPECT_EQ(printedPages(), whole);
+    EXPECT_EQ(printedTextPages(), whole);
 }
 
 TEST_F(HostContract, AListBesideALongTextIsNotReadOnceTheHostAsksForItsDeletion)
@@ -425,7 +410,7 @@ TEST_F(HostContract, AListBesideALongTextIsNotReadOnceTheHostAsksForItsDeletion)
     ASSERT_TRUE(m_control->LVPrint());
     // Still there: only its deletion was asked for.
     EXPECT_FALSE(doomed.isNull());
-    const QList<QStringList> printed = printedPages();
+    const QList<QStringList> printed = printedTextPages();
     ASSERT_GE(printed.size(), 3);
     const auto entries = [](const QStringList& texts) {
         return texts.filter(QStringLiteral("Entry")).size();
@@ -482,7 +467,7 @@ TEST_F(HostContract, AFormClosedWithoutBeingDeletedIsStillPrintedWhole)
             ASSERT_EQ(SharedState::get().PreviewPages.size(), 3u);
             EXPECT_TRUE(JobWindows::PreviewShown());
         } else {
-            const QList<QStringList> pages = printedPages();
+            const QList<QStringList> pages = printedTextPages();
             ASSERT_EQ(pages.size(), 3);
             for (int page = 0; page < 3; ++page)
                 EXPECT_TRUE(pages[page].contains(QString::fromLatin1(ThreePageForm::Texts[page])))

@@ -152,4 +152,21 @@ protected:
     Zentrel* m_control = nullptr;
     platform::MultiLineTextBox* m_lines = nullptr;
     QStringList m_events;
+
+    // The texts drawn on the recording printer, page by page of its last
+    // document.
+    QList<QStringList> printedTextPages()
+    {
+        QList<QStringList> pages;
+        const int document = int(recorder().pagesPerDocument().size());
+        for (const platform::RecordingPrinter::DcCall& call : recorder().dcCalls()) {
+            if (call.document != document || call.call.op != QStringLiteral("DrawText") ||
+                call.call.text.isEmpty())
+                continue;
+            while (pages.size() < call.page)
+                pages << QStringList();
+            pages[call.page - 1] << call.call.text;
+        }
+        return pages;
+    }
 };

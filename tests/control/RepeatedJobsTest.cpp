@@ -10,30 +10,17 @@ using namespace FormCheck;
 
 namespace {
 
-Control box(Kind kind, int left, int top, int width, int height, int words, double points = 8,
-            int parent = -1)
-{
-    Control c;
-    c.kind = kind;
-    c.parent = parent;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.words = words;
-    c.fontSize = points;
-    return c;
-}
-
 // A frame at `top` holding a label, and later on the form a control of a
 // large font that the job measures letters in.
 Form frameThenLargeFont(int top, Kind large)
 {
     Form form;
-    const int frame = form.add(box(Kind::Frame, 300, top, 4000, 1000, 1));
-    form.add(box(Kind::Label, 120, 300, 3000, 285, 2, 8, frame));
-    form.add(box(large, 300, 2400, 5000, 700, 2, 26));
-    form.add(box(Kind::Label, 300, 3300, 3000, 285, 2));
+    const int frame = form.add(placed(Kind::Frame, 300, top, 4000, 1000, 1));
+    form.add(placed(Kind::Label, 120, 300, 3000, 285, 2, frame));
+    Control big = placed(large, 300, 2400, 5000, 700, 2);
+    big.fontSize = 26;
+    form.add(big);
+    form.add(placed(Kind::Label, 300, 3300, 3000, 285, 2));
     return form;
 }
 

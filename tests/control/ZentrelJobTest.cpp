@@ -13,23 +13,6 @@ namespace {
 class ZentrelJob : public HostFormFixture
 {
 protected:
-    // The texts drawn on the recording printer, page by page of its last
-    // document.
-    QList<QStringList> printedPages()
-    {
-        QList<QStringList> pages;
-        const int document = int(recorder().pagesPerDocument().size());
-        for (const RecordingPrinter::DcCall& call : recorder().dcCalls()) {
-            if (call.document != document || call.call.op != QStringLiteral("DrawText") ||
-                call.call.text.isEmpty())
-                continue;
-            while (pages.size() < call.page)
-                pages << QStringList();
-            pages[call.page - 1] << call.call.text;
-        }
-        return pages;
-    }
-
     // The text of a PDF as pdftotext reads it, one entry per line.
     static QStringList pdfLines(const QString& file)
     {
@@ -94,7 +77,7 @@ TEST_F(ZentrelJob, PrintAndPreviewRaiseTheirEventsAndMakeTheSamePages)
     // is ejected.
     EXPECT_EQ(m_events, (QStringList{"BeforePrint 1", "Page 1", "Page 2", "Page 2", "Page 3",
                                      "Page 3", "AfterPrint"}));
-    const QList<QStringList> printed = printedPages();
+    const QList<QStringList> printed = printedTextPages();
     ASSERT_EQ(printed.size(), 3);
     EXPECT_EQ(recorder().pagesPerDocument(), QList<int>{3});
     EXPECT_TRUE(printed[0].contains(QStringLiteral("Page :  1")));
@@ -168,7 +151,7 @@ TEST_F(ZentrelJob, APageRangePrintsAndPreviewsOnlyItsPages)
     buildTextForm();
     m_control->setToPage(0);
     ASSERT_TRUE(m_control->LVPrint());
-    const QList<QStringList> whole = printedPages();
+    const QList<QStringList> whole = printedTextPages();
     ASSERT_EQ(whole.size(), 3);
     endHost();
 
@@ -188,7 +171,7 @@ TEST_F(ZentrelJob, APageRangePrintsAndPreviewsOnlyItsPages)
         m_control->setFromPage(c.from);
         m_control->setToPage(c.to);
         ASSERT_TRUE(m_control->LVPrint());
-        EXPECT_EQ(printedPages(), whole.mid(c.firstPage - 1, c.lastPage - c.firstPage + 1));
+        EXPECT_EQ(printedTextPages(), whole.mid(c.firstPage - 1, c.lastPage - c.firstPage + 1));
         EXPECT_EQ(recorder().pagesPerDocument(), QList<int>{c.lastPage - c.firstPage + 1});
 
         ASSERT_TRUE(m_control->Preview());
@@ -331,7 +314,7 @@ TEST_F(ZentrelJob, AControlDeletedMidJobIsLeftOutOfThePrint)
     ASSERT_TRUE(m_control->LVPrint());
     EXPECT_TRUE(m_dialogs.messages().isEmpty());
     EXPECT_EQ(recorder().endedDocuments(), 1);
-    const QList<QStringList> printed = printedPages();
+    const QList<QStringList> printed = printedTextPages();
     ASSERT_EQ(printed.size(), 3);
     EXPECT_FALSE(printed[2].contains(QStringLiteral("Appendix begins here")));
     EXPECT_TRUE(printed[2].contains(QStringLiteral("Page :  3")));

@@ -37,6 +37,20 @@ bool isGridLike(Kind kind)
     return kind == Kind::FlexGrid || kind == Kind::DataGrid || kind == Kind::ListView;
 }
 
+Control placed(Kind kind, int left, int top, int width, int height, int words, int parent)
+{
+    Control c;
+    c.kind = kind;
+    c.parent = parent;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.words = words;
+    c.columns = isGridLike(kind) ? 3 : 1;
+    return c;
+}
+
 int Form::add(const Control& control)
 {
     controls << control;

@@ -57,6 +57,10 @@ struct Control
     int contentHeight = 0;
 };
 
+// A control of `kind` at a place in its parent (-1: the form), holding
+// `words` words (a grid's rows, of three columns).
+Control placed(Kind kind, int left, int top, int width, int height, int words, int parent = -1);
+
 struct Form
 {
     qint64 seed = -1; // -1 for a form made by hand
