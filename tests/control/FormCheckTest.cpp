@@ -134,6 +134,20 @@ Form frameAroundAWrappingCheckBox(int depth)
     return form;
 }
 
+// A frame grown by a check box of 16 wrapping words, with its neighbours:
+// a label beside it at its top, one a pixel lower, one below the frame;
+// at `top` on the form (near the page foot, the frame crosses it).
+Form grownFrameAndItsNeighbours(int top)
+{
+    Form form;
+    const int frame = form.add(placed(Kind::Frame, 300, top, 3000, 1000, 1));
+    form.add(placed(Kind::CheckBox, 120, 300, 1500, 272, 16, frame));
+    form.add(placed(Kind::Label, 3500, top, 2500, 285, 2));
+    form.add(placed(Kind::Label, 6200, top + 15, 2500, 285, 2));
+    form.add(placed(Kind::Label, 300, top + 1150, 2500, 285, 2));
+    return form;
+}
+
 // Labels of six points in 8 columns of 70 rows right of a long flexible
 // grid; rows 64 on stand below the grid's box but outside its columns.
 Form sixPointLabelsBesideAGrid(int rows)
@@ -483,6 +497,12 @@ const Fault Faults[] = {
     {"a column of labels beside and below the box of a list box of 1500 entries",
      [] { return labelsBesideAndBelowAListBox(1500); },
      {Print96}},
+    {"a grown frame, a label beside it, one a pixel lower, one below it",
+     [] { return grownFrameAndItsNeighbours(1000); },
+     {Print96, {96, 50}, {600, 100}, {600, 50}}},
+    {"the same frame and neighbours at the page foot",
+     [] { return grownFrameAndItsNeighbours(14800); },
+     {Print96, {96, 50}, {600, 100}, {600, 50}}},
     {"a frame grown to the page foot below a data grid and list boxes, at Zoom 50",
      [] { return generate(63); },
      {{96, 50}}},
