@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QProcess>
 #include <QStringList>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "support/ScriptedDialogs.h"
@@ -168,5 +170,14 @@ protected:
             pages[call.page - 1] << call.call.text;
         }
         return pages;
+    }
+
+    // The text of a PDF as pdftotext reads it.
+    static QString pdfText(const QString& file)
+    {
+        QProcess poppler;
+        poppler.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        EXPECT_TRUE(poppler.waitForFinished(30000));
+        return QString::fromUtf8(poppler.readAllStandardOutput());
     }
 };

@@ -130,15 +130,6 @@ MdiHost makeHost(Parent kind, const QList<ChildWords>& children, int controlOnCh
 class MdiWindow : public HostFormFixture
 {
 protected:
-    // The text of a PDF as pdftotext reads it.
-    static QString pdfText(const QString& file)
-    {
-        QProcess poppler;
-        poppler.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-        EXPECT_TRUE(poppler.waitForFinished(30000));
-        return QString::fromUtf8(poppler.readAllStandardOutput());
-    }
-
     // The preview's pages, as the window replays them, written to a PDF of
     // their own so that poppler reads their words.
     static QString previewPdf()

@@ -285,8 +285,9 @@ TEST_F(PrintedExtents, EveryControlPrintsOnceInsideTheBandAndClearOfItsNeighbour
              p.expectNumbered(QStringLiteral("Entry"), 30);
              const Word beside = p.only(QStringLiteral("Beside"));
              for (const Word& word : p.words) {
-                 if (word.text.startsWith(QStringLiteral("Entry")))
+                 if (word.text.startsWith(QStringLiteral("Entry"))) {
                      EXPECT_LT(word.box.right(), beside.box.left()) << word.text.toStdString();
+                 }
              }
          }},
         {"a scroll area's content below its viewport keeps clear of the label below the area", Both,

@@ -16,12 +16,8 @@ protected:
     // The text of a PDF as pdftotext reads it, one entry per line.
     static QStringList pdfLines(const QString& file)
     {
-        QProcess poppler;
-        poppler.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-        EXPECT_TRUE(poppler.waitForFinished(30000));
-        const QString text = QString::fromUtf8(poppler.readAllStandardOutput());
         QStringList lines;
-        for (const QString& line : text.split(QLatin1Char('\n'))) {
+        for (const QString& line : pdfText(file).split(QLatin1Char('\n'))) {
             const QString simple = line.simplified();
             if (!simple.isEmpty())
                 lines << simple;
