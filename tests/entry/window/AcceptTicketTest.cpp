@@ -382,12 +382,12 @@ TEST_F(AcceptTicketTest, ATypedScaleShowsItsSizesAndAcceptStoresOnlyThose)
         QStringList textsAfter;    // what those boxes hold then
         QList<qint32> storedAgain; // OrderQty stored by a second Accept
     } cases[] = {
-        {"fewer sizes", "SHOES     ", "DRESS", dress, {1, 2, 3, 4, 5, 0, 0}, {}, {}, {}},
-        {"more sizes", "KIDS      ", "SHOES", shoes, {1, 2, 3, 0, 0, 0, 0}, {}, {}, {}},
-        {"trailing blanks", "SHOES     ", "DRESS   ", dress, {1, 2, 3, 4, 5, 0, 0}, {}, {}, {}},
-        {"same scale retyped", "DRESS     ", "DRESS", dress, {1, 2, 3, 4, 5, 0, 0}, {}, {}, {}},
-        {"unlisted name", "SHOES     ", "BABY", {}, {}, notSetUp, {}, {}},
-        {"other letter case", "SHOES     ", "dress", {}, {}, notSetUp, {}, {}},
+        {"fewer sizes", "SHOES     ", "DRESS", dress, {1, 2, 3, 4, 5, 0, 0}, {}, {}, {}, {}, {}},
+        {"more sizes", "KIDS      ", "SHOES", shoes, {1, 2, 3, 0, 0, 0, 0}, {}, {}, {}, {}, {}},
+        {"trailing blanks", "SHOES     ", "DRESS   ", dress, {1, 2, 3, 4, 5, 0, 0}, {}, {}, {}, {}, {}},
+        {"same scale retyped", "DRESS     ", "DRESS", dress, {1, 2, 3, 4, 5, 0, 0}, {}, {}, {}, {}, {}},
+        {"unlisted name", "SHOES     ", "BABY", {}, {}, notSetUp, {}, {}, {}, {}},
+        {"other letter case", "SHOES     ", "dress", {}, {}, notSetUp, {}, {}, {}, {}},
         {"scale shortened in its file since",
          "DRESS     ",
          "DRESS",
